@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/duration.h"
+#include "platform/core/journal.h"
+#include "platform/system/files.h"
+#include "platform/time/scope.h"
+
+namespace plumora {
+
+enum class Repeat { Once, Forever };
+
+/// Plays the sounds of the resource folder on channels numbered from 1. A channel keeps its volume between
+/// sounds. Which channels play, and how loud, follows from the game's clock alone, so the game behaves the
+/// same with any sound device or with none.
+class Mixer {
+public:
+    static constexpr int channelCount = 40;
+
+    enum class Output {
+        Device,    ///< The speakers; silence when there are none.
+        Loopback,  ///< Nowhere, but `render` gives the samples.
+    };
+
+    struct Playing {
+        int channel = 0;
+        std::string sound;
+        double volume = 1;
+    };
+
+    Mixer(Output output, const Files& files, Timeline& timeline, Journal& journal);
+    ~Mixer();
+
+    /// Decodes sounds ahead of time, so that playing them never waits for a file.
+    void load(std::span<const std::string> files);
+
+    /// Replaces whatever plays on the channel. A missing or damaged sound leaves it silent.
+    void play(std::string_view file, int channel, Repeat repeat = Repeat::Once);
+    void stop(int channel);
+    bool isPlaying(int channel) const;
+    /// Ends any fade of the channel.
+    void setVolume(int channel, double volume);
+    /// A fade to 0 leaves the channel playing.
+    void fade(int channel, double volume, Duration time);
+
+    /// Plays a sound apart from the channels, in place of the previous one-shot.
+    void playOneShot(Scope& owner, std::string_view file, Callback onComplete);
+    void stopOneShot();
+
+    // For the hosts.
+
+    /// Hands the changes since the last call to the output, all on the same sample.
+    void commit();
+    void setPaused(bool paused);
+    std::vector<Playing> playing() const;
+    /// Mixes the next `span` of a loopback output, as mono samples at `loopbackRate`.
+    std::vector<float> render(Duration span);
+    static constexpr int loopbackRate = 48000;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace plumora

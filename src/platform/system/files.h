@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plumora {
+
+enum class Folder { Resources, Documents };
+
+/// The two folders of the game: the resources it ships with, and the documents it may write. Files are named
+/// relative to their folder, and a name that would lead outside it counts as a file that is not there.
+class Files {
+public:
+    Files(std::filesystem::path resources, std::filesystem::path documents);
+
+    std::optional<std::filesystem::path> path(Folder folder, std::string_view name) const;
+    /// Whether there is a regular file of that name that can be opened for reading.
+    bool exists(Folder folder, std::string_view name) const;
+    /// The files in a sub-folder of the resources, sorted, each named like "Audio/flip.mp3".
+    std::vector<std::string> listResources(std::string_view subFolder) const;
+
+    /// The whole file; nothing when it cannot be read or is longer than `maxBytes`.
+    std::optional<std::string> read(Folder folder, std::string_view name, std::size_t maxBytes) const;
+    /// Replaces a document atomically: after a failure or a crash the old content is still there.
+    bool write(std::string_view name, std::string_view content) const;
+    /// Renames a document to a name that is not taken, so that nothing overwrites it.
+    bool moveAside(std::string_view name) const;
+
+private:
+    std::filesystem::path resources_;
+    std::filesystem::path documents_;
+};
+
+/// The resource folder that belongs to the running program, in the build tree or installed.
+std::optional<std::filesystem::path> findResourceFolder();
+/// The game's folder in the user's XDG data folder. It is created by the first write.
+std::filesystem::path defaultDocumentsFolder();
+
+}  // namespace plumora

@@ -1,0 +1,38 @@
+#include "platform/time/scope.h"
+
+namespace plumora {
+
+Task Scope::repeat(Duration period, int repetitions, Callback callback) {
+    return adopt(timeline_.addTimer(period, repetitions, std::move(callback)));
+}
+
+Task Scope::tween(Node target, const Tween& tween, Callback onComplete) {
+    return adopt(timeline_.addTween(std::move(target), tween, std::move(onComplete)));
+}
+
+void Scope::tween(std::initializer_list<Node> targets, const Tween& tween) {
+    for (const Node& target : targets) this->tween(target, tween);
+}
+
+Task Scope::onTouch(const Node& node, Signal<TouchEvent&>::Listener listener) {
+    auto* touches = node.touches();
+    return touches ? listen(*touches, std::move(listener)) : Task{};
+}
+
+Node Scope::own(Node node) {
+    std::erase_if(nodes_, [](const Node& owned) { return !owned.exists(); });
+    nodes_.push_back(node);
+    return node;
+}
+
+Task Scope::adopt(const std::shared_ptr<Job>& job) {
+    std::erase_if(tasks_, [](const Task& task) { return !task.pending(); });
+    return tasks_.emplace_back(job);
+}
+
+void Scope::clear() {
+    for (const Task& task : std::exchange(tasks_, {})) task.cancel();
+    for (const Node& node : std::exchange(nodes_, {})) node.remove();
+}
+
+}  // namespace plumora
