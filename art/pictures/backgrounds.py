@@ -1,0 +1,87 @@
+"""The chalkboard, the coloured band and the sheets laid over them."""
+import random
+
+from kit.figures import row
+from kit.pieces import piece
+from kit.style import BLACK, BLUE, BOARD, GREEN, PINK, WHITE, YELLOW, lighter
+from kit.svg import Picture, box, define, disc, group, line, oval, path, place, shaded_down, shaded_out
+
+WIDTH, HEIGHT = 850, 384
+BAND_HEIGHT = 450
+SCALLOP = 34
+GRID = 34
+
+# Piece, colour, x, y, scale, turn. The middle 512 stays calm: only its very edges get a few small marks.
+DOODLES = (
+    ("doodle-rocket", WHITE, -312, -108, 1.05, 24), ("doodle-planet", PINK, -386, -22, 0.85, -18),
+    ("doodle-flower", YELLOW, -298, 72, 0.95, -6), ("star", YELLOW, -388, -146, 1.1, -12),
+    ("sparkle", WHITE, -368, -88, 0.7, 0), ("heart", PINK, -396, 150, 1.2, -14),
+    ("doodle-cloud", WHITE, 312, -138, 1, 0), ("doodle-set-square", YELLOW, 386, -84, 0.9, 12),
+    ("doodle-boat", BLUE, 312, 74, 1, -5), ("star", PINK, 392, 40, 1.1, 15),
+    ("sparkle", WHITE, 390, -156, 0.8, 0), ("doodle-flower", GREEN, 388, 138, 0.8, 8),
+    ("star", WHITE, -236, -52, 0.8, 14), ("sparkle", YELLOW, -243, 28, 0.6, 0), ("heart", PINK, -232, 74, 0.8, -16),
+    ("sparkle", WHITE, 240, -100, 0.7, 0), ("star", YELLOW, 235, 66, 0.85, -10), ("sparkle", BLUE, 212, 84, 0.5, 0),
+)
+SUMS = (("2×3=6", -372, 52, -9), ("8÷2=4", 334, -22, 7), ("5×5=25", -318, 158, 4), ("9÷3=3", 306, 156, -5))
+SMUDGES = ((-170, -100, 190, 60, -14), (150, 40, 230, 70, -10), (-60, 110, 170, 46, 6), (230, -130, 150, 44, 10),
+           (-350, 30, 130, 70, -30), (370, 70, 120, 60, 24))
+
+
+def smudges():
+    """Where the sponge has been."""
+    return group(*(place(shaded_out(oval(width, height), (0, WHITE, 0.05), (1, WHITE, 0)), x, y, turn=turn)
+                   for x, y, width, height, turn in SMUDGES))
+
+
+def doodles():
+    marks = [piece(name, x, y, scale, turn, fill="none", stroke=lighter(colour, 0.45), stroke_width=2.1 / scale)
+             for name, colour, x, y, scale, turn in DOODLES]
+    sums = [place(row(text, WHITE, -2.5), x, y, 0.42, turn) for text, x, y, turn in SUMS]
+    return group(*marks, *sums, opacity=0.3)
+
+
+def grain():
+    """Specks of board colour, which break the doodles' lines up into chalk."""
+    dice, side = random.Random(7), 47
+    specks = (disc(0.25 + 0.35 * dice.random(), side * dice.random(), side * dice.random()) for _ in range(620))
+    definition, reference = define("pattern", group(*specks, fill=BOARD), width=side, height=side,
+                                   patternUnits="userSpaceOnUse")
+    return definition + box(WIDTH, HEIGHT, fill=reference, opacity=0.8)
+
+
+def chalkboard():
+    vignette = shaded_out(box(WIDTH, HEIGHT), (0.35, BLACK, 0), (1, BLACK, 0.28), r=0.72)
+    return group(box(WIDTH, HEIGHT, fill=BOARD), doodles(), grain(), smudges(), vignette)
+
+
+def band():
+    """Squared paper under a scalloped trim, like the border of a classroom's notice board."""
+    left, top, bottom = -WIDTH / 2, -BAND_HEIGHT / 2, BAND_HEIGHT / 2
+    scallops = f"q{SCALLOP / 2} -15 {SCALLOP} 0" * (WIDTH // SCALLOP)
+    sheet = f"M{left} {top + 11}{scallops}V{bottom}H{left}Z"
+    squares = ("".join(f"M{left + x} {top + 24}V{bottom}" for x in range(GRID, WIDTH, GRID))
+               + "".join(f"M{left} {top + y}H{-left}" for y in range(24 + GRID, BAND_HEIGHT, GRID)))
+    return group(
+        place(path(sheet, fill=BLACK, opacity=0.22), y=-2.5),
+        path(sheet, fill=WHITE),
+        line(squares, "#f4f4f4", 1.4),
+        path(f"M{left} {top + 11}{scallops}V{top + 24}H{left}Z", fill="#dedede"),
+        line(f"M{left + 4.25} {top + 17.5}H{-left}", WHITE, 1.8, stroke_dasharray="8.5 8.5"))
+
+
+def stripes():
+    return group(*(box(WIDTH, 28.5, y=y, fill=WHITE, opacity=opacity)
+                   for y, opacity in ((-30, 0.09), (0, 0.035), (30, 0.09))))
+
+
+def countdown_band():
+    sheet = shaded_down(box(1000, 218), (0, BLACK, 0), (0.07, BLACK, 0.72), (0.93, BLACK, 0.72), (1, BLACK, 0))
+    return sheet + line("M-500-82H500M-500 82H500", YELLOW, 4, stroke_dasharray="0.1 14", opacity=0.85)
+
+
+def pictures():
+    yield Picture("UI/bgWide", WIDTH, HEIGHT, chalkboard())
+    yield Picture("UI/underlineWide", WIDTH, BAND_HEIGHT, band())
+    yield Picture("UI/stripesWide", WIDTH, 90, stripes())
+    yield Picture("UI/readyGoBG", 1000, 218, countdown_band())
+    yield Picture("UI/backdrop", 900, HEIGHT, box(900, HEIGHT, fill="#08140f", opacity=0.6))
