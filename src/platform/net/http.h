@@ -13,10 +13,12 @@
 namespace plumora {
 
 struct HttpResponse {
-    bool networkError =
-        false;  ///< No complete answer: no connection, a bad certificate, a cut or oversized body.
+    /// No complete answer: no connection, a bad certificate, a cut or oversized body.
+    bool networkError = false;
     int status = 0;
     std::string body;
+
+    bool ok() const { return !networkError && status == 200; }
 };
 
 /// An HTTPS client that verifies certificates, follows redirects only to HTTPS and never blocks a tick.

@@ -1,0 +1,153 @@
+#include "platform/system/files.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace plumora {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Every write goes through this one file, so crashes cannot pile them up. No document may have its name.
+constexpr std::string_view draftName = ".unfinished-write";
+constexpr mode_t documentMode = 0644;
+constexpr int maxCopiesAside = 1000;
+
+/// An open file or folder. When it could not be opened, every operation on it fails.
+class Descriptor {
+public:
+    Descriptor(const fs::path& path, int flags) : id_(open(path.c_str(), flags | O_CLOEXEC, documentMode)) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (id_ >= 0) close(id_);
+    }
+
+    /// Holds until the descriptor is closed or the process dies.
+    void lock() const { flock(id_, LOCK_EX); }
+    bool sync() const { return fsync(id_) == 0; }
+
+    bool write(std::string_view bytes) const {
+        while (!bytes.empty()) {
+            const ssize_t written = ::write(id_, bytes.data(), bytes.size());
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) return false;
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        }
+        return true;
+    }
+
+private:
+    int id_;
+};
+
+bool writeDurably(const fs::path& path, std::string_view content) {
+    const Descriptor file{path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW};
+    return file.write(content) && file.sync();
+}
+
+bool renameFile(const fs::path& from, const fs::path& to) {
+    std::error_code error;
+    fs::rename(from, to, error);
+    return !error;
+}
+
+/// The folder that an environment variable names. XDG asks that a relative one be ignored.
+std::optional<fs::path> folderFromEnvironment(const char* variable) {
+    const char* value = std::getenv(variable);
+    if (value && fs::path{value}.is_absolute()) return value;
+    return std::nullopt;
+}
+
+}  // namespace
+
+Files::Files(fs::path resources, fs::path documents)
+    : resources_(std::move(resources)), documents_(std::move(documents)) {}
+
+std::optional<fs::path> Files::path(Folder folder, std::string_view name) const {
+    if (name.empty() || name.find('\0') != std::string_view::npos) return std::nullopt;
+    const fs::path inside = fs::path{name}.lexically_normal();
+    if (inside.is_absolute() || *inside.begin() == ".." || inside == draftName) return std::nullopt;
+    return (folder == Folder::Resources ? resources_ : documents_) / inside;
+}
+
+bool Files::exists(Folder folder, std::string_view name) const {
+    const auto file = path(folder, name);
+    std::error_code ignored;
+    return file && fs::is_regular_file(*file, ignored) && access(file->c_str(), R_OK) == 0;
+}
+
+std::vector<std::string> Files::listResources(std::string_view subFolder) const {
+    const auto folder = path(Folder::Resources, subFolder);
+    if (!folder) return {};
+    std::vector<std::string> names;
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator{*folder, ignored}) {
+        if (entry.is_regular_file(ignored)) names.push_back(subFolder / entry.path().filename());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::optional<std::string> Files::read(Folder folder, std::string_view name, std::size_t maxBytes) const {
+    if (!exists(folder, name)) return std::nullopt;
+    std::ifstream file{*path(folder, name), std::ios::binary | std::ios::ate};
+    const std::streamoff size = file.tellg();
+    if (size < 0 || std::cmp_greater(size, maxBytes)) return std::nullopt;
+    std::string content(static_cast<std::size_t>(size), '\0');
+    if (!file.seekg(0).read(content.data(), size)) return std::nullopt;
+    return content;
+}
+
+bool Files::write(std::string_view name, std::string_view content) const {
+    const auto document = path(Folder::Documents, name);
+    if (!document) return false;
+    std::error_code ignored;
+    fs::create_directories(documents_, ignored);
+    const Descriptor folder{documents_, O_RDONLY | O_DIRECTORY};
+    folder.lock();  // A second copy of the game would share the draft.
+
+    const fs::path draft = documents_ / draftName;
+    if (!writeDurably(draft, content) || !renameFile(draft, *document)) {
+        fs::remove(draft, ignored);
+        return false;
+    }
+    folder.sync();  // Makes the rename outlast a power cut. The document is whole either way.
+    return true;
+}
+
+bool Files::moveAside(std::string_view name) const {
+    const auto document = path(Folder::Documents, name);
+    if (!document) return false;
+    for (int number = 1; number <= maxCopiesAside; ++number) {
+        const fs::path aside = document->string() + ".damaged-" + std::to_string(number);
+        std::error_code ignored;
+        if (!fs::exists(aside, ignored)) return renameFile(*document, aside);
+    }
+    return false;
+}
+
+std::optional<fs::path> findResourceFolder() {
+    std::error_code error;
+    const fs::path programs = fs::read_symlink("/proc/self/exe", error).parent_path();
+    if (error) return std::nullopt;
+    for (const char* place : {"resources", "../share/plumora/resources"}) {
+        const fs::path folder = (programs / place).lexically_normal();
+        if (fs::is_directory(folder, error)) return folder;
+    }
+    return std::nullopt;
+}
+
+fs::path defaultDocumentsFolder() {
+    const fs::path usualDataFolder = folderFromEnvironment("HOME").value_or(".") / ".local/share";
+    return folderFromEnvironment("XDG_DATA_HOME").value_or(usualDataFolder) / "plumora";
+}
+
+}  // namespace plumora
