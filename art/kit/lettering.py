@@ -71,14 +71,14 @@ def plain(words, size, colour=INK, x=0, y=0):
     return place(swollen("".join(_outlines(words, size)), colour, FATTENING * size * 0.6), x, y)
 
 
-def chunky(words, size, colour=PAPER, x=0, y=0, accents=None):
+def chunky(words, size, colour=PAPER, x=0, y=0, accents=None, ink=INK):
     """Outlined lettering with a bottom edge, centred on (x, y). `accents` gives single words their own colour."""
     outlines = _outlines(words, size)
     colours = [colour] * len(words)
     for word, accent in (accents or {}).items():
         start = words.index(word)
         colours[start:start + len(word)] = [accent] * len(word)
-    border = swollen("".join(outlines), INK, (FATTENING + 2 * BORDER) * size)
+    border = swollen("".join(outlines), ink, (FATTENING + 2 * BORDER) * size)
     faces = (swollen(outline, tone, FATTENING * size) for outline, tone in zip(outlines, colours) if outline)
     return place(group(place(border, y=DROP * size), border, *faces), x, y)
 

@@ -39,7 +39,7 @@ def well(width, height, colour, radius, outline=OUTLINE):
             + box(width, height, radius, fill="none", stroke=INK, stroke_width=outline))
 
 
-def slate(width, height, frame_colour, radius, frame=3):
+def slate(width, height, frame_colour, radius, frame=4.5):
     """A small dark board in a frame, for light figures."""
     inset = 2 * (frame + MARGIN)
     return (box(width - 2, height - 2, radius, fill=frame_colour, stroke=INK, stroke_width=1.2)

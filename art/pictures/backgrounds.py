@@ -14,12 +14,13 @@ GRID = 34
 # Piece, colour, x, y, scale, turn. The middle 512 stays calm: only its very edges get a few small marks.
 DOODLES = (
     ("doodle-rocket", WHITE, -312, -108, 1.05, 24), ("doodle-planet", PINK, -386, -22, 0.85, -18),
-    ("doodle-flower", YELLOW, -298, 72, 0.95, -6), ("star", YELLOW, -388, -146, 1.1, -12),
+    ("doodle-flower", YELLOW, -298, 78, 0.95, -6), ("star", YELLOW, -388, -146, 1.1, -12),
     ("sparkle", WHITE, -368, -88, 0.7, 0), ("heart", PINK, -396, 150, 1.2, -14),
     ("doodle-cloud", WHITE, 312, -138, 1, 0), ("doodle-set-square", YELLOW, 386, -84, 0.9, 12),
     ("doodle-boat", BLUE, 312, 74, 1, -5), ("star", PINK, 392, 40, 1.1, 15),
     ("sparkle", WHITE, 390, -156, 0.8, 0), ("doodle-flower", GREEN, 388, 138, 0.8, 8),
-    ("star", WHITE, -236, -52, 0.8, 14), ("sparkle", YELLOW, -243, 28, 0.6, 0), ("heart", PINK, -232, 74, 0.8, -16),
+    ("star", WHITE, -236, -52, 0.8, 14), ("sparkle", PINK, -243, 4, 0.6, 0),
+    ("doodle-plane", WHITE, -222, 58, 0.8, 0),
     ("sparkle", WHITE, 240, -100, 0.7, 0), ("star", YELLOW, 235, 66, 0.85, -10), ("sparkle", BLUE, 212, 84, 0.5, 0),
 )
 SUMS = (("2×3=6", -372, 52, -9), ("8÷2=4", 334, -22, 7), ("5×5=25", -318, 158, 4), ("9÷3=3", 306, 156, -5))
@@ -29,7 +30,8 @@ SMUDGES = ((-170, -100, 190, 60, -14), (150, 40, 230, 70, -10), (-60, 110, 170, 
 
 def smudges():
     """Where the sponge has been."""
-    return group(*(place(shaded_out(oval(width, height), (0, WHITE, 0.05), (1, WHITE, 0)), x, y, turn=turn)
+    fading = ((0, WHITE, 0.05), (0.4, WHITE, 0.036), (0.8, WHITE, 0.007), (1, WHITE, 0))
+    return group(*(place(shaded_out(oval(width, height), *fading), x, y, turn=turn)
                    for x, y, width, height, turn in SMUDGES))
 
 

@@ -12,7 +12,7 @@ NAME = "Plumora"
 LETTERS = ((lighter(RED, 0.14), 0, -5), (ORANGE, -0.02, 3), (YELLOW, 0.01, -3), (GREEN, -0.025, 2),
            (BLUE, 0.01, 0), (LILAC, -0.02, -3), (PINK, 0.005, 4))
 NAME_SIZE = 100
-NAME_WEIGHT = 8
+NAME_WEIGHT = 6.5
 
 
 def _letters(draw):
@@ -23,19 +23,20 @@ def _letters(draw):
 
 
 def wordmark():
-    """About 440 wide."""
-    border = _letters(lambda outline, _: swollen(outline, INK, NAME_WEIGHT + 11))
+    """About 430 wide."""
+    border = _letters(lambda outline, _: swollen(outline, INK, NAME_WEIGHT + 11.5))
     edge = _letters(lambda outline, colour: swollen(outline, darker(colour), NAME_WEIGHT))
     shine = _letters(lambda outline, colour: swollen(outline, lighter(colour, 0.55), NAME_WEIGHT))
     face = _letters(lambda outline, colour: swollen(outline, colour, NAME_WEIGHT - 2))
-    return group(place(border, y=5), border, place(edge, y=4), shine, place(face, y=1.1))
+    backing = box(360, 26, y=11, fill=INK)  # closes the pinholes that the border leaves in and between the letters
+    return group(backing, place(border, y=5), border, place(edge, y=4), shine, place(face, y=1.1))
 
 
 def ribbon(words, width):
     outline = {"stroke": INK, "stroke_width": 2}
     tail = path(f"M{width / 2 - 12} -7H{width / 2 + 17}l-7 12 7 12H{width / 2 - 12}Z", fill=PAPER_EDGE, **outline)
     return group(tail, group(tail, transform="scale(-1 1)"), box(width, 26, 6, fill=PAPER, **outline),
-                 plain(words, 16))
+                 plain(words, 16, y=0.5))
 
 
 def stars(*places):
@@ -47,19 +48,20 @@ def plum_with_signs():
     return mascot.holding_up(mascot.sign_card("×", ORANGE), mascot.sign_card("÷", BLUE))
 
 
-def title_logo(plum, subject, ribbon_width, lift=0):
-    emblem = group(place(plum, y=-40, scale=0.97), place(ribbon(subject, ribbon_width), y=96),
+def title_logo(plum, subject, ribbon_width):
+    backing = box(ribbon_width, 30, y=70, fill=PAPER)
+    emblem = group(backing, place(plum, y=-37, scale=0.97), place(ribbon(subject, ribbon_width), y=90.5),
                    place(wordmark(), y=51, scale=0.575))
-    return place(sticker(emblem) + stars((-58, -106, 0.8, -14, YELLOW), (78, -110, 0.55, 12, PINK)), y=lift)
+    return sticker(emblem) + stars((-58, -104, 0.8, -14, YELLOW), (78, -108, 0.55, 12, PINK))
 
 
 def times_only_logo():
     plum = mascot.holding_up(mascot.sign_card("×", ORANGE), equation_card(Fact(3, "×", 4)))
-    return place(title_logo(plum, "Multiplication", 150, lift=4), scale=0.97)
+    return place(title_logo(plum, "Multiplication", 150), y=5)
 
 
 def startup_logo():
-    emblem = place(mascot.cheering(), y=-32, scale=0.84) + place(wordmark(), y=56, scale=0.92)
+    emblem = place(wordmark(), y=55, scale=0.92) + place(mascot.cheering(), y=-29, scale=0.84)
     return sticker(emblem) + stars((-112, -44, 1.3, -14, YELLOW), (-160, -18, 0.8, 10, BLUE), (-88, -84, 0.7, 8, PINK),
                                    (112, -50, 1.1, 16, ORANGE), (158, -14, 0.9, -8, GREEN), (150, -76, 0.6, 0, YELLOW))
 
@@ -84,7 +86,7 @@ def promotion_tile():
 
 def pictures():
     yield Picture("UI/logo", 506, 214, startup_logo())
-    yield Picture("UI/playButtonColorLogo", 272, 252, title_logo(plum_with_signs(), "Multiplication & Division", 214, 2))
+    yield Picture("UI/playButtonColorLogo", 272, 252, title_logo(plum_with_signs(), "Multiplication & Division", 214))
     yield Picture("UI/playButtonColorLogo2", 348, 237, times_only_logo())
     yield Picture("icon", 256, 256, icon())
     yield Picture("promoTile", 100, 100, promotion_tile())

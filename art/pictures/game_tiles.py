@@ -50,7 +50,7 @@ def race(fact):
 
 def label(lines):
     if len(lines) == 1:
-        return chunky(lines[0], 27, y=LABEL_Y - 1)
+        return chunky(lines[0], 26, y=LABEL_Y - 1)
     return chunky(lines[0], 19.5, y=LABEL_Y - 11.5) + chunky(lines[1], 19.5, y=LABEL_Y + 10)
 
 

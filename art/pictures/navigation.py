@@ -13,11 +13,12 @@ PLAY_PAUSE_KEY = (path("M-7-4.5L-.8 0-7 4.5Z", fill=WHITE, stroke=WHITE, stroke_
 
 
 def corner_button(colour, symbol):
-    return round_plate(CORNER_BUTTON, colour, 3, outline=1.8) + piece(symbol, 0, -1.3, 0.95, fill=PAPER, stroke_width=1.6)
+    return (round_plate(CORNER_BUTTON, colour, 3, outline=1.8)
+            + piece(symbol, 0, -1.3, 0.95, fill=PAPER, stroke_width=1.6))
 
 
 def replay_button():
-    return round_plate(104, GREEN, 7, outline=2.6) + piece("replay-arrow", -0.5, -3.5, 1.02, fill=PAPER, stroke_width=2.6)
+    return round_plate(104, GREEN, 7, outline=2.6) + piece("replay-arrow", -0.5, -3, fill=PAPER, stroke_width=2.6)
 
 
 def peek_button():
@@ -39,7 +40,7 @@ def parents_tag():
     strings = "M-34-38V-8M34-38V-8"
     holes = group(*(disc(2.6, x, -7, fill=INK) for x in (-34, 34)))
     return group(place(plate(108, 45, lighter(PURPLE, 0.08), 12, 4), y=8), holes, line(strings, INK, 3.6),
-                 line(strings, PAPER, 1.8), chunky("For Parents", 16.3, y=9))
+                 line(strings, PAPER, 1.8), chunky("For Parents", 15.8, y=9))
 
 
 def pictures():
@@ -49,6 +50,6 @@ def pictures():
     yield Picture("UI/playArrow", 144, 156, sticker(piece("play-arrow", scale=0.92)))
     yield Picture("UI/peekButton", 53, 59, peek_button())
     yield Picture("UI/forParentsButton", 115, 75, parents_tag())
-    yield Picture("UI/fireTVBackButton", 100, 46, remote_hint(BACK_KEY, "Back", 90, 34, 17))
-    yield Picture("UI/fireTVHomeButton", 100, 46, remote_hint(MENU_KEY, "Home", 92, 34, 17))
+    yield Picture("UI/fireTVBackButton", 100, 46, remote_hint(BACK_KEY, "Back", 90, 34, 16))
+    yield Picture("UI/fireTVHomeButton", 100, 46, remote_hint(MENU_KEY, "Home", 92, 34, 16))
     yield Picture("UI/fireTVPlayButton", 180, 45, remote_hint(PLAY_PAUSE_KEY, "Play again", 178, 44, 23))

@@ -9,12 +9,12 @@ CHECK = "M-9 1L-3 8Q2-3 10-10"
 PROGRESS_SLOTS_X = (-134, -105, -75, -45, -14, 15, 45, 75, 105, 137)
 METER_Y = 22  # from the report card's centre
 METER_LENGTH = 224
-FACTOR_FIELD_X = -166
+FACTOR_FIELD_X = -168
 
 
 def mastered_button(colour, check_colour):
     return group(plate(124, 44, colour, 14, 4), place(outlined_line(CHECK, check_colour, 5.5, 1.6), -44, -1.5, 0.85),
-                 chunky("Mastered", 18, x=13, y=-2))
+                 chunky("Mastered", 17.5, x=12, y=-2))
 
 
 def progress_bar():
@@ -35,8 +35,8 @@ def meter():
 
 def practice_report():
     """The game writes the factor on the field, and the number of cards between it and "Mastered!"."""
-    return group(plate(472, 88, darker(PURPLE, 0.12), depth=5), place(well(120, 68, PAPER, 11), FACTOR_FIELD_X, -2),
-                 chunky("Mastered!", 32, YELLOW, x=132, y=-2),
+    return group(plate(472, 88, darker(PURPLE, 0.12), depth=5), place(well(114, 68, PAPER, 11), FACTOR_FIELD_X, -2),
+                 chunky("Mastered!", 32, YELLOW, x=136, y=-2),
                  piece("star", 217, -27, 0.8, 14, fill=YELLOW), piece("star", 198, -31, 0.42, -10, fill=PAPER))
 
 
@@ -44,7 +44,7 @@ def pictures():
     yield Picture("masteredButton", 124, 44, mastered_button(GREEN, PAPER))
     yield Picture("masteredButtonGold", 124, 44, mastered_button(GOLD, GREEN))
     yield Picture("scoreBox", 116, 48, slate(116, 48, WOOD, 12))
-    yield Picture("timerBox", 80, 32, slate(80, 32, WOOD, 9, 2.2))
+    yield Picture("timerBox", 80, 32, slate(80, 32, WOOD, 9, 3.2))
     yield Picture("timerIcon", 16, 24, piece("hourglass", scale=0.92))
     yield Picture("UI/progressBar", 300, 32, progress_bar())
     yield Picture("UI/progressCheck", 32, 40, place(outlined_line(CHECK, GREEN, 6, 1.5), -1, 3))

@@ -10,7 +10,7 @@ from kit.svg import Picture, group, path, place
 WIDTH, HEIGHT = 430, 93
 SCENE_X, SCENE_SIZE = -130, (150, 70)
 FACE_Y = -3
-LABEL_X, LABEL_SIZE = 78, 36
+LABEL_X, LABEL_SIZE = 78, 35
 CARD = 0.62  # the scale of the cards in a scene
 
 
@@ -26,11 +26,12 @@ def shared_pie():
 
 
 def flash_card_pile():
+    fact = Fact(2, "×", 4)
     pile = (laid(back_card(2), x, 1, CARD, turn) for x, turn in ((-46, -10), (-41, -3)))
     arrow = (outlined_line("M-9 4Q0-8 12-2", ORANGE, 5, 1.5)
              + path("M14-10L20 3 6 5Z", fill=ORANGE, stroke=INK, stroke_width=1.5))
-    return group(*pile, laid(equation_card(Fact(2, "×", 4)), -35, 1, CARD, 4),
-                 laid(number_card(Fact(2, "×", 4).answer), 44, 1, CARD, 6), place(arrow, -1, 1))
+    return group(*pile, laid(equation_card(fact), -35, 1, CARD, 4),
+                 laid(number_card(fact.answer), 44, 1, CARD, 6), place(arrow, -1, 1))
 
 
 def question_and_clock():
@@ -45,7 +46,7 @@ def matched_pair():
 
 
 def fanned(*cards):
-    return group(*(laid(card, x, y, CARD, turn) for card, (x, y, turn) in zip(cards, ((-46, 2, -7), (0, 0, 0), (46, 2, 7)))))
+    return group(*(laid(card, 46 * side, 2 * abs(side), CARD, 7 * side) for card, side in zip(cards, (-1, 0, 1))))
 
 
 def face_down_cards():
