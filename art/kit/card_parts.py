@@ -68,7 +68,7 @@ def back(number, outline=CARD_OUTLINE):
 def _pattern(design):
     colour = YELLOW if design.motif == "star" else lighter(design.colour, 0.68)
     return group(*(silhouette(design.motif, colour, 9.8 * column, 10 * tier, 0.42)
-                   for column in range(-3, 4) for tier in range(-4, 5) if (column + tier) % 2))
+                   for column in range(-3, 4) for tier in range(-3, 4) if (column + tier) % 2))
 
 
 def equation_card(fact):

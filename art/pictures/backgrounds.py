@@ -43,10 +43,10 @@ def doodles():
 
 
 def grain():
-    """Specks of board colour, which break the doodles' lines up into chalk."""
+    """Flecks of board colour, which break the doodles' lines up into chalk."""
     dice, side = random.Random(7), 47
-    specks = (disc(0.25 + 0.35 * dice.random(), side * dice.random(), side * dice.random()) for _ in range(620))
-    definition, reference = define("pattern", group(*specks, fill=BOARD), width=side, height=side,
+    flecks = (disc(0.25 + 0.35 * dice.random(), side * dice.random(), side * dice.random()) for _ in range(620))
+    definition, reference = define("pattern", group(*flecks, fill=BOARD), width=side, height=side,
                                    patternUnits="userSpaceOnUse")
     return definition + box(WIDTH, HEIGHT, fill=reference, opacity=0.8)
 
