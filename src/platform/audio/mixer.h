@@ -59,7 +59,8 @@ public:
     void commit();
     void setPaused(bool paused);
     std::vector<Playing> playing() const;
-    /// Mixes the next `span` of a loopback output, as mono samples at `loopbackRate`.
+    /// Mixes the next `span` of a loopback output, as mono samples at `loopbackRate`. It does not move the
+    /// clock: let the same span pass afterwards, and the next call goes on from the very next sample.
     std::vector<float> render(Duration span);
     static constexpr int loopbackRate = 48000;
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "platform/core/duration.h"
+
+namespace plumora {
+
+struct DecodedSound {
+    Duration length{};  ///< The same as `readSoundLength` gives.
+    int channels = 1;
+    int framesPerSecond = 0;
+    std::vector<std::int16_t> samples;  ///< Interleaved.
+};
+
+/// Reads no more than the header. Nothing unless the file is a mono or stereo sound.
+std::optional<Duration> readSoundLength(const std::filesystem::path& file);
+
+/// A file that breaks off gives the samples up to there. May be called from several threads at once.
+std::optional<DecodedSound> decodeSound(const std::filesystem::path& file);
+
+}  // namespace plumora
