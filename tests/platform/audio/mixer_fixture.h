@@ -1,0 +1,56 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+#include <span>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <sndfile.h>
+
+#include "platform/audio/mixer.h"
+#include "support/temp_folder.h"
+
+namespace plumora {
+
+using Samples = std::vector<float>;
+
+constexpr std::size_t framesIn(Duration time) {
+    return time * Mixer::loopbackRate / 1s;
+}
+
+/// A sine wave. A negative amplitude gives the wave that cancels it.
+inline Samples tone(double hertz, double amplitude, Duration length) {
+    Samples samples(framesIn(length));
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        samples[i] = amplitude * std::sin(2 * std::numbers::pi * hertz * i / Mixer::loopbackRate);
+    }
+    return samples;
+}
+
+/// A mixer over a resource folder that the test fills with sounds.
+class MixerFixture : public testing::Test {
+protected:
+    void writeSound(const std::string& name, const Samples& samples) const {
+        const int format = name.ends_with(".mp3") ? SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III
+                                                  : SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+        SF_INFO info{.samplerate = Mixer::loopbackRate, .channels = 1, .format = format};
+        SNDFILE* file = sf_open((folder.path() / name).c_str(), SFM_WRITE, &info);
+        ASSERT_NE(file, nullptr) << sf_strerror(nullptr);
+        sf_write_float(file, samples.data(), std::ssize(samples));
+        sf_close(file);
+    }
+
+    void wait(Duration span) { timeline.advanceTo(timeline.now() + span); }
+
+    TempFolder folder;
+    Files files{folder.path(), folder.path()};
+    Timeline timeline;
+    Journal journal;
+    Mixer mixer{Mixer::Output::Loopback, files, timeline, journal};
+};
+
+}  // namespace plumora
