@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -35,6 +36,15 @@ public:
     std::string read(const std::string& name) const {
         std::ifstream file{path_ / name, std::ios::binary};
         return {std::istreambuf_iterator<char>{file}, {}};
+    }
+
+    /// Every file in it, at any depth, named relative to it.
+    std::set<std::string> list() const {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator{path_}) {
+            if (!entry.is_directory()) names.insert(entry.path().lexically_relative(path_));
+        }
+        return names;
     }
 
 private:

@@ -74,7 +74,9 @@ Files::Files(fs::path resources, fs::path documents)
 std::optional<fs::path> Files::path(Folder folder, std::string_view name) const {
     if (name.empty() || name.find('\0') != std::string_view::npos) return std::nullopt;
     const fs::path inside = fs::path{name}.lexically_normal();
-    if (inside.is_absolute() || *inside.begin() == ".." || inside == draftName) return std::nullopt;
+    if (inside.is_absolute() || *inside.begin() == ".." || inside == "." || inside == draftName) {
+        return std::nullopt;
+    }
     return (folder == Folder::Resources ? resources_ : documents_) / inside;
 }
 
