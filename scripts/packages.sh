@@ -1,0 +1,42 @@
+# shellcheck shell=bash disable=SC2034
+# The Debian packages that the project needs. Sourced by scripts/run and scripts/test, from the project's root.
+
+build_packages=(
+    g++ cmake ninja-build pkg-config
+    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libopenal-dev libsndfile1-dev libcurl4-openssl-dev
+    libcli11-dev nlohmann-json3-dev
+    fonts-quicksand fonts-cabinsketch fonts-sil-andikanewbasic
+)
+mapfile -t picture_packages <art/packages.txt
+build_packages+=("${picture_packages[@]}")
+
+run_packages=(ca-certificates libegl1 libgl1 libgl1-mesa-dri xdg-utils)
+
+check_packages=(
+    libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev
+    clang-format clang-tidy xvfb xauth xdotool
+)
+
+is_installed() {
+    dpkg-query --show --showformat='${db:Status-Status}\n' "$1" 2>/dev/null | grep -x installed >/dev/null
+}
+
+apt_get() {
+    local sudo=()
+    ((EUID == 0)) || sudo=(sudo)
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 --quiet --yes "$@"
+}
+
+# Installs those of the named packages that are missing, and does nothing when none is.
+install_missing() {
+    local package missing=()
+    for package; do
+        is_installed "$package" || missing+=("$package")
+    done
+    ((${#missing[@]} > 0)) || return 0
+
+    echo "Installing ${missing[*]}"
+    # One source that cannot be reached fails the update, though Debian's own lists may have arrived.
+    apt_get update || true
+    apt_get install --no-install-recommends "${missing[@]}"
+}
