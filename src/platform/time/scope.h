@@ -18,9 +18,11 @@ namespace plumora {
 class Scope {
 public:
     explicit Scope(Timeline& timeline) : timeline_(timeline) {}
+    /// A scope for a shorter stretch inside `parent`, which must outlive it. It is cleared and closed with it.
+    explicit Scope(Scope* parent);
     Scope(const Scope&) = delete;
     Scope& operator=(const Scope&) = delete;
-    ~Scope() { clear(); }
+    ~Scope();
 
     Task after(Duration delay, Callback callback) { return repeat(delay, 1, std::move(callback)); }
     Task repeat(Duration period, int repetitions, Callback callback);
@@ -59,9 +61,15 @@ public:
 
     /// Ends everything now. The scope can then be used again.
     void clear();
+    /// Ends everything now and for good: whatever is started in the scope later ends before it can run.
+    void close();
+    bool isOpen() const { return !closed_ && (!parent_ || parent_->isOpen()); }
 
 private:
     Timeline& timeline_;
+    Scope* parent_ = nullptr;
+    std::vector<Scope*> children_;
+    bool closed_ = false;
     std::vector<Task> tasks_;
     std::vector<Node> nodes_;
 };
