@@ -12,6 +12,11 @@ Rect united(const Rect& a, const Rect& b) {
             std::max(a.bottom, b.bottom)};
 }
 
+Rect intersection(const Rect& a, const Rect& b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+            std::min(a.bottom, b.bottom)};
+}
+
 Transform Transform::place(Vec2 position, double degrees, Vec2 scale, Vec2 pivot) {
     const double radians = degrees * std::numbers::pi / 180;
     const double cos = std::cos(radians);
@@ -21,10 +26,18 @@ Transform Transform::place(Vec2 position, double degrees, Vec2 scale, Vec2 pivot
     return map;
 }
 
+Transform Transform::between(const Rect& from, const Rect& to) {
+    return place(to.centre(), 0, {to.width() / from.width(), to.height() / from.height()}, from.centre());
+}
+
 Rect Transform::operator()(const Rect& rect) const {
     const double width = std::abs(a) * rect.width() + std::abs(c) * rect.height();
     const double height = std::abs(b) * rect.width() + std::abs(d) * rect.height();
     return Rect::around((*this)(rect.centre()), {width, height});
+}
+
+Size Transform::sides(Size size) const {
+    return {std::hypot(a, b) * size.width, std::hypot(c, d) * size.height};
 }
 
 Vec2 Transform::inverse(Vec2 p) const {

@@ -45,10 +45,14 @@ struct Rect {
     /// The edges count as outside.
     constexpr bool encloses(Vec2 p) const { return p.x > left && p.x < right && p.y > top && p.y < bottom; }
 
+    /// Whether it has no area, as the intersection of two rectangles that lie apart.
+    constexpr bool empty() const { return !(left < right && top < bottom); }
+
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 
 Rect united(const Rect& a, const Rect& b);
+Rect intersection(const Rect& a, const Rect& b);
 
 /// An affine map: x' = a x + c y + offset.x, y' = b x + d y + offset.y.
 struct Transform {
@@ -60,10 +64,14 @@ struct Transform {
 
     /// Scales, then turns clockwise about `pivot`, then puts the pivot at `position`.
     static Transform place(Vec2 position, double degrees, Vec2 scale, Vec2 pivot);
+    /// Stretches and moves `from` onto `to`.
+    static Transform between(const Rect& from, const Rect& to);
 
     Vec2 operator()(Vec2 p) const { return {a * p.x + c * p.y + offset.x, b * p.x + d * p.y + offset.y}; }
     /// The upright box around the mapped rectangle.
     Rect operator()(const Rect& rect) const;
+    /// The lengths of the sides of the mapped rectangle, however it is turned or mirrored.
+    Size sides(Size size) const;
     /// The point that maps to `p`; not a number when the map flattens the plane.
     Vec2 inverse(Vec2 p) const;
 

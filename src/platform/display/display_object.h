@@ -22,7 +22,9 @@ struct DisplayContext {
 /// One object of the display tree, as the platform sees it. The game goes through `Node`.
 struct DisplayObject {
     struct Group {};
-    struct Rectangle {};
+    struct Rectangle {
+        double cornerRadius = 0;
+    };
     struct Text {
         std::string text;
         TextStyle style;

@@ -56,9 +56,9 @@ Node Node::addImage(const PictureFile& file, Size size) const {
     return object && object->context->assets.load(file) ? addChild(*object, file, size) : addGroup();
 }
 
-Node Node::addRectangle(Size size) const {
+Node Node::addRectangle(Size size, double cornerRadius) const {
     const auto object = object_.lock();
-    return object ? addChild(*object, DisplayObject::Rectangle{}, size) : Node{};
+    return object ? addChild(*object, DisplayObject::Rectangle{cornerRadius}, size) : Node{};
 }
 
 Node Node::addText(std::string text, TextStyle style) const {

@@ -35,7 +35,7 @@ public:
     /// A picture that cannot be loaded gives an empty group.
     Node addImage(const PictureFile& file, Size size) const;
     Node addImage(Picture picture) const { return addImage({std::string{picture.file}}, picture.size); }
-    Node addRectangle(Size size) const;
+    Node addRectangle(Size size, double cornerRadius = 0) const;
     Node addText(std::string text, TextStyle style) const;
 
     void remove() const;

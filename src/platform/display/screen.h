@@ -10,6 +10,8 @@ namespace plumora {
 struct PixelSize {
     int width = 1024;
     int height = 768;
+
+    Size asSize() const { return {static_cast<double>(width), static_cast<double>(height)}; }
 };
 
 /// How the game wants its content area put on a screen.
@@ -20,9 +22,8 @@ struct ContentConfig {
     };
 
     Size size;
-    double fitAboveAspect =
-        1;  ///< On a screen longer than this the content is fitted; else it fills and is cropped.
-    double widestPicture = 0;  ///< A fitted screen shows no more than this; beyond it there are black bars.
+    double fitAboveAspect = 1;  ///< A longer screen fits the content; others fill up and crop it.
+    double widestPicture = 0;   ///< A fitted screen shows no more than this; beyond it there are black bars.
     std::vector<Suffix> suffixes;  ///< In rising order of scale.
     double safeInset = 0;          ///< The share of each side that a television may cut off.
 };
@@ -37,6 +38,9 @@ struct Screen {
     std::string imageSuffix;
 
     static Screen fit(const ContentConfig& content, PixelSize pixels);
+
+    /// The map that puts `visible` in the middle of `output`, as large as it fits.
+    Transform toPixels(PixelSize output) const;
 };
 
 }  // namespace plumora

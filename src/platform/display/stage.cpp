@@ -18,6 +18,15 @@ bool collectHits(const std::shared_ptr<DisplayObject>& object, Vec2 point, std::
     return hit;
 }
 
+void collectShown(const DisplayObject& object, const Transform& parentToScreen, double parentAlpha,
+                  std::vector<ShownObject>& shown) {
+    const double alpha = parentAlpha * object.alpha;
+    if (alpha <= 0) return;
+    const Transform toScreen = parentToScreen * object.toParent();
+    if (!object.isGroup()) shown.push_back({object, toScreen, alpha});
+    for (const auto& child : object.children) collectShown(*child, toScreen, alpha, shown);
+}
+
 int countDescendants(const DisplayObject& object) {
     int count = 0;
     for (const auto& child : object.children) count += 1 + countDescendants(*child);
@@ -32,6 +41,12 @@ Stage::Stage(Assets& assets) : context_{assets}, root_(std::make_shared<DisplayO
 
 int Stage::nodeCount() const {
     return countDescendants(*root_);
+}
+
+std::vector<ShownObject> Stage::shown() const {
+    std::vector<ShownObject> shown;
+    collectShown(*root_, {}, 1, shown);
+    return shown;
 }
 
 void Stage::touch(TouchEvent event) {

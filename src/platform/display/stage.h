@@ -1,11 +1,19 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/display/display_object.h"
 #include "platform/display/node.h"
 
 namespace plumora {
+
+/// A picture, rectangle or text as its groups put it on the screen.
+struct ShownObject {
+    const DisplayObject& object;
+    Transform toScreen;
+    double alpha = 1;
+};
 
 /// The display tree: everything that is drawn and touched. Its coordinates are the screen's content units.
 class Stage {
@@ -15,8 +23,9 @@ public:
     Stage& operator=(const Stage&) = delete;
 
     Node root() const { return Node{root_}; }
-    const DisplayObject& tree() const { return *root_; }
     int nodeCount() const;
+    /// All but the groups and what is hidden, bottom first. It holds until the stage changes.
+    std::vector<ShownObject> shown() const;
 
     /// Offers a touch, top down, to the objects that are under it at this moment, until one handles it.
     void touch(TouchEvent event);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/core/journal.h"
-#include "platform/platform.h"
+#include "platform/host/host.h"
 
 namespace plumora {
 
@@ -26,13 +26,13 @@ struct LoggedEvent {
 };
 
 /// Runs a game without a window or speakers, on a virtual clock. The same input always gives the same game.
-class HeadlessHost {
+class HeadlessHost final : public Host {
 public:
     /// `epoch` is the wall clock at the start, in seconds.
     HeadlessHost(const PlatformConfig& config, std::int64_t epoch);
-    ~HeadlessHost();
+    ~HeadlessHost() override;
 
-    Platform& platform();
+    Platform& platform() override;
 
     /// Lets time pass: as fast as possible, but in real time while a request is in flight.
     void wait(Duration span);
@@ -48,6 +48,10 @@ public:
     std::vector<LoggedEvent> takeLog();
     /// Writes the screen as a PNG file.
     bool shot(const std::filesystem::path& file);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
 };
 
 }  // namespace plumora

@@ -1,0 +1,100 @@
+#include "platform/render/bitmap.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include <SDL.h>
+
+namespace plumora {
+namespace {
+
+constexpr int fullAlpha = 255;
+
+/// Each colour counts as much as it can be seen.
+Pixel average(const std::array<Pixel, 4>& pixels) {
+    int alpha = 0;
+    for (const Pixel& pixel : pixels) alpha += pixel.a;
+    if (alpha == 0) return {};
+    const auto mix = [&](std::uint8_t Pixel::*channel) {
+        int sum = alpha / 2;
+        for (const Pixel& pixel : pixels) sum += pixel.*channel * pixel.a;
+        return static_cast<std::uint8_t>(sum / alpha);
+    };
+    return {mix(&Pixel::b), mix(&Pixel::g), mix(&Pixel::r), static_cast<std::uint8_t>((alpha + 2) / 4)};
+}
+
+/// Gives the transparent pixels around (x, y) its colour. Filtering mixes colours without regard to their
+/// alpha, so the black that hides in them would show as a dark fringe.
+void bleedAround(Bitmap& bitmap, int x, int y) {
+    const Pixel own = bitmap.at(x, y);
+    const bool inland =
+        bitmap.at(x - 1, y).a && bitmap.at(x + 1, y).a && bitmap.at(x, y - 1).a && bitmap.at(x, y + 1).a;
+    if (own.a == 0 || inland) return;
+    for (int row = y - 1; row <= y + 1; ++row) {
+        for (int column = x - 1; column <= x + 1; ++column) {
+            if (bitmap.at(column, row).a == 0) bitmap.at(column, row) = {own.b, own.g, own.r, 0};
+        }
+    }
+}
+
+}  // namespace
+
+Bitmap::Bitmap(PixelSize size) : size_(size), pixels_(index(0, size.height)) {}
+
+Bitmap Bitmap::copyOf(SDL_Surface* surface) {
+    if (!surface) return {};
+    Bitmap copy{{surface->w, surface->h}};
+    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+    return SDL_BlitSurface(surface, nullptr, copy.surface().get(), nullptr) == 0 ? std::move(copy) : Bitmap{};
+}
+
+Bitmap Bitmap::roundedRectangle(PixelSize size, double radius) {
+    Bitmap bitmap{size};
+    const auto beyondStraight = [radius](int place, int length) {
+        return std::max(std::abs(place + 0.5 - length / 2.0) - (length / 2.0 - radius), 0.0);
+    };
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) {
+            const Vec2 corner{beyondStraight(x, size.width), beyondStraight(y, size.height)};
+            const double cover =
+                corner.x > 0 && corner.y > 0 ? radius + 0.5 - std::hypot(corner.x, corner.y) : 1;
+            bitmap.at(x, y) = {255, 255, 255,
+                               static_cast<std::uint8_t>(std::clamp(cover, 0.0, 1.0) * fullAlpha)};
+        }
+    }
+    return bitmap;
+}
+
+bool Bitmap::opaque() const {
+    return std::ranges::all_of(pixels_, [](Pixel pixel) { return pixel.a == fullAlpha; });
+}
+
+SdlHandle<SDL_Surface> Bitmap::surface() {
+    constexpr int pixelBytes = sizeof(Pixel);
+    return SdlHandle<SDL_Surface>{SDL_CreateRGBSurfaceWithFormatFrom(
+        pixels_.data(), width(), height(), 8 * pixelBytes, width() * pixelBytes, SDL_PIXELFORMAT_BGRA32)};
+}
+
+Bitmap Bitmap::halved() const {
+    Bitmap half{{(width() + 1) / 2, (height() + 1) / 2}};
+    for (int y = 0; y < height(); y += 2) {
+        const int below = std::min(y + 1, height() - 1);
+        for (int x = 0; x < width(); x += 2) {
+            const int right = std::min(x + 1, width() - 1);
+            half.at(x / 2, y / 2) = average({at(x, y), at(right, y), at(x, below), at(right, below)});
+        }
+    }
+    return half;
+}
+
+Bitmap Bitmap::framed() const {
+    Bitmap larger{{width() + 2, height() + 2}};
+    for (int y = 0; y < height(); ++y) std::copy_n(&at(0, y), width(), &larger.at(1, y + 1));
+    for (int y = 1; y <= height(); ++y) {
+        for (int x = 1; x <= width(); ++x) bleedAround(larger, x, y);
+    }
+    return larger;
+}
+
+}  // namespace plumora

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/journal.h"
+#include "platform/display/assets.h"
+#include "platform/render/bitmap.h"
+
+namespace plumora {
+
+/// The file that stands for a picture on this screen.
+struct PictureSource {
+    PictureFile file;  ///< With its suffix.
+    PixelSize size;
+    std::string identity;  ///< Differs whenever the pixels may.
+};
+
+/// Finds each picture's file by resolution suffix. Pixels are decoded only when they are drawn.
+class PictureLibrary {
+public:
+    PictureLibrary(const Files& files, const ContentConfig& content, const Screen& screen, Journal& journal);
+
+    bool load(const PictureFile& picture);
+    /// Null unless the picture has been loaded.
+    const PictureSource* find(const PictureFile& picture) const;
+    /// Empty when the file turns out to be damaged.
+    Bitmap decode(const PictureSource& source) const;
+
+private:
+    std::optional<PictureSource> search(const PictureFile& picture) const;
+    std::optional<PictureSource> examine(const PictureFile& file) const;
+
+    const Files& files_;
+    Journal& journal_;
+    std::vector<std::string> suffixes_;  ///< The best first.
+    std::map<PictureFile, std::optional<PictureSource>> sources_;
+};
+
+}  // namespace plumora

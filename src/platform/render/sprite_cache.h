@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include "platform/render/artwork.h"
+
+namespace plumora {
+
+/// Artwork as a texture, inside a frame of one transparent texel.
+struct Sprite {
+    SdlHandle<SDL_Texture> texture;  ///< Null when there is nothing to draw.
+    Rect texels;                     ///< Where the artwork lies in the texture.
+    Rect extent;                     ///< As in `Artwork`.
+    bool opaque = false;
+
+    Rect texelsWithFrame() const { return {0, 0, texels.right + 1, texels.bottom + 1}; }
+};
+
+/// Keeps the sprites that were drawn most recently.
+class SpriteCache {
+public:
+    explicit SpriteCache(SDL_Renderer& renderer) : renderer_(renderer) {}
+
+    /// Calls `make` unless a sprite is known by `key`.
+    const Sprite& get(const std::string& key, const std::function<Artwork()>& make);
+    /// Drops the stalest sprites until the rest fit into `budgetBytes`, but none that this frame has used.
+    void endFrame(std::size_t budgetBytes);
+    std::size_t bytes() const { return bytes_; }
+
+private:
+    struct Entry {
+        Sprite sprite;
+        std::size_t bytes = 0;
+        std::uint64_t lastFrame = 0;
+    };
+
+    SDL_Renderer& renderer_;
+    std::unordered_map<std::string, Entry> entries_;
+    std::size_t bytes_ = 0;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace plumora
