@@ -1,0 +1,49 @@
+"""Bakes the game's sounds into resources/Audio."""
+
+import argparse
+from concurrent.futures import ThreadPoolExecutor
+from functools import partial
+
+from effects import catalogue
+from music import tunes
+from studio.clip import AUDIO_FOLDER
+from voice import lines, speech
+
+PARALLEL_JOBS = 3
+
+
+def bake_voice():
+    _bake({f"{name}.mp3": partial(speech.record, line) for name, line in lines.script().items()})
+
+
+def bake_music():
+    _bake({"introMenu.mp3": partial(tunes.stereo_tune, "menu", tunes.MENU),
+           "victoryMusic.mp3": partial(tunes.stereo_tune, "victory", tunes.VICTORY)})
+    for name, clip in tunes.game_layers().items():
+        clip.write(AUDIO_FOLDER / f"{name}.mp3")
+
+
+def bake_effects():
+    _bake({file: partial(catalogue.record, effect) for file, effect in catalogue.EFFECTS.items()})
+    _bake({"drumroll.wav": catalogue.record_drum_roll})
+
+
+def _bake(recipes):
+    with ThreadPoolExecutor(PARALLEL_JOBS) as pool:
+        list(pool.map(lambda file: recipes[file]().write(AUDIO_FOLDER / file), recipes))
+
+
+GROUPS = {"voice": bake_voice, "music": bake_music, "effects": bake_effects}
+
+
+def main():
+    parser = argparse.ArgumentParser(prog="bake-sounds", description=__doc__)
+    parser.add_argument("only", nargs="?", choices=GROUPS, help="bake this group alone")
+    only = parser.parse_args().only
+    for group in [only] if only else GROUPS:
+        print(f"Baking the {group}", flush=True)
+        GROUPS[group]()
+
+
+if __name__ == "__main__":
+    main()

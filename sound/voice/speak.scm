@@ -1,0 +1,24 @@
+;;; Festival's side of the voice; speech.py loads this and calls `speak`.
+
+(voice_cmu_us_slt_arctic_hts)
+
+;; With the dictionary's hard "t" these are heard as their teens, and with its short first vowel
+;; "eighty" is heard as "ninety".
+(lex.add.entry '("forty" nil (((f ao r) 1) ((d iy) 0))))
+(lex.add.entry '("fifty" nil (((f ih f) 1) ((d iy) 0))))
+(lex.add.entry '("eighty" nil (((ey iy) 1) ((d iy) 0))))
+
+(define (print_if_stressed_vowel segment)
+  (if (and (string-equal (item.feat segment "ph_vc") "+")
+           (> (item.feat segment "R:SylStructure.parent.stress") 0))
+      (format t "%s %f %f\n"
+              (item.feat segment "R:SylStructure.parent.parent.name")
+              (item.feat segment "segment_start")
+              (item.feat segment "end"))))
+
+(define (speak text pace path)
+  "Saves TEXT, spoken at PACE, and prints each stressed vowel's word, start and end."
+  (set! hts_engine_params (cons (list "-r" pace) hts_engine_params))
+  (let ((utterance (utt.synth (eval (list 'Utterance 'Text text)))))
+    (utt.save.wave utterance path 'riff)
+    (mapcar print_if_stressed_vowel (utt.relation.items utterance 'Segment))))
