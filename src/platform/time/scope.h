@@ -18,7 +18,8 @@ namespace plumora {
 class Scope {
 public:
     explicit Scope(Timeline& timeline) : timeline_(timeline) {}
-    /// A scope for a shorter stretch inside `parent`, which must outlive it. It is cleared and closed with it.
+    /// A scope for a shorter stretch inside `parent`, which must outlive it. It is cleared and closed with
+    /// it.
     explicit Scope(Scope* parent);
     Scope(const Scope&) = delete;
     Scope& operator=(const Scope&) = delete;
