@@ -1,0 +1,125 @@
+#include "parents/zandrel/zandrel.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/host/headless_host.h"
+#include "support/temp_folder.h"
+#include "support/tls_server.h"
+
+namespace plumora {
+namespace {
+
+using nlohmann::json;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr Duration minTime = 1100ms;
+constexpr const char* cacheName = "zandrelSettings.txt";
+
+/// A document that is told from others by its `moreURL`.
+std::string document(const std::string& origin) {
+    json entry = R"({"testGroups": {"a": -1}, "files": []})"_json;
+    entry["links"]["moreURL"] = origin;
+    return json{{"Mac", entry}, {"Ouya", "carried along"}}.dump();
+}
+
+struct ZandrelTest : testing::Test {
+    TempFolder resources;
+    TempFolder documents;
+    TlsServer server;
+    std::int64_t launches = 0;
+
+    std::vector<Duration> callbacks;
+    std::vector<LoggedEvent> log;
+
+    /// Runs the kit to its end, and tells where its settings came from.
+    std::string launch(const std::string& key, const std::string& hostName, Duration least = minTime) {
+        HeadlessHost host{{.content = {.size = {512, 384}, .widestPicture = 850},
+                           .resources = resources.path(),
+                           .documents = documents.path(),
+                           .caFile = server.caFile()},
+                          ++launches};
+        Zandrel zandrel{host.platform(), "Mac", hostName};
+        callbacks.clear();
+        zandrel.init(
+            key, [&] { callbacks.push_back(host.platform().timeline.now()); }, least);
+        zandrel.init("again", [] { ADD_FAILURE() << "a second init was heard"; });
+        host.wait(2 * promoSyncTimeout);
+        log = host.takeLog();
+        return zandrel.settings().links.moreURL;
+    }
+
+    json cache() const { return json::parse(documents.read(cacheName)); }
+    double testGroup() const { return cache().at("Mac").at("testGroups").at("a"); }
+};
+
+TEST_F(ZandrelTest, WithoutAKeyOrAHostItAsksNobodyAndCallsBackAtTheMinimumTime) {
+    resources.write("zandrelDefaults.txt", document("defaults"));
+    const struct {
+        std::string key;
+        std::string host;
+        bool warns;
+    } cases[] = {{"none", server.host(), false}, {"", server.host(), true}, {"key", "", false}};
+
+    for (const auto& [key, host, warns] : cases) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(launch(key, host), "defaults");
+        EXPECT_THAT(callbacks, ElementsAre(minTime));
+        EXPECT_EQ(std::ranges::count(log, "No Key Set for Zandrel!",
+                                     [](auto& event) { return event.entry.subject; }),
+                  warns);
+    }
+    EXPECT_THAT(server.takeRequests(), IsEmpty());
+}
+
+TEST_F(ZandrelTest, TheServerHoldsOverTheCacheAndTheCacheOverTheDefaults) {
+    resources.write("zandrelDefaults.txt", document("defaults"));
+    EXPECT_EQ(launch("a/b", server.host()), "defaults");
+    const double firstDraw = testGroup();
+    EXPECT_GE(firstDraw, 0);
+
+    resources.write("zandrelDefaults.txt", document("newer defaults"));
+    EXPECT_EQ(launch("a/b", server.host()), "defaults");
+    EXPECT_EQ(testGroup(), firstDraw);
+
+    server.serve("/zd/settings/a%2Fb.js", {document("server")});
+    EXPECT_EQ(launch("a/b", server.host()), "server");
+    EXPECT_NE(testGroup(), firstDraw);
+    EXPECT_EQ(cache().at("Ouya"), "carried along");
+
+    server.serve("/zd/settings/a%2Fb.js", {"busy", 503});
+    EXPECT_EQ(launch("a/b", server.host()), "server");
+}
+
+TEST_F(ZandrelTest, AnAnswerAfterTheMinimumTimeCallsBackAtOnceAndOnlyOnce) {
+    server.serve("/zd/settings/key.js", {document("server")});
+    EXPECT_EQ(launch("key", server.host(), 0ms), "server");
+    EXPECT_THAT(callbacks, ElementsAre(testing::AllOf(testing::Gt(0ms), testing::Lt(promoSyncTimeout))));
+}
+
+TEST_F(ZandrelTest, AFileThatCannotBeStoredIsAskedForOnceAndTheTimeOutEndsTheWait) {
+    server.serve("/zd/settings/key.js", {R"({"Mac": {"files": [{"fileName": "taken"}]}})"});
+    server.serve("/zd/files/taken", {"content"});
+    documents.write("taken/by a folder", "");
+
+    launch("key", server.host());
+    EXPECT_THAT(callbacks, ElementsAre(10s));
+    EXPECT_THAT(server.takeRequests(), ElementsAre("/zd/settings/key.js", "/zd/files/taken"));
+}
+
+TEST_F(ZandrelTest, MissingOrDamagedFallbacksLeaveTheSettingsEmpty) {
+    EXPECT_EQ(launch("none", ""), "");
+
+    resources.write("zandrelDefaults.txt", "{");
+    EXPECT_EQ(launch("none", ""), "");
+    EXPECT_THAT(documents.list(), IsEmpty());
+
+    documents.write(cacheName, "{");
+    EXPECT_EQ(launch("none", ""), "");
+    EXPECT_THAT(callbacks, ElementsAre(minTime));
+}
+
+}  // namespace
+}  // namespace plumora
