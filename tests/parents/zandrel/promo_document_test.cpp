@@ -26,25 +26,28 @@ TEST(PromoDocument, AValueOfTheWrongTypeCountsAsAbsentAndSparesItsNeighbours) {
                 testing::ElementsAre(testing::FieldsAre(0, "", "", "", "", 0, 30, 0, 0)));
 }
 
+void expectBoundedTiles(const std::string& document) {
+    SCOPED_TRACE(document);
+    Random random{1};
+    const std::string drawn = drawTestGroups(document, "Mac", random).value();
+    for (const PromoOption& tile : readPromoSettings(drawn, "Mac").mainmenuPromo) {
+        EXPECT_LE(std::abs(tile.width * tile.height), largestPromoTile.width * largestPromoTile.height);
+        EXPECT_LT(std::hypot(tile.x, tile.y), 2000);
+    }
+}
+
 TEST(PromoDocument, NoValueInAnyPlaceThrowsOrEscapesTheBounds) {
     const json sound =
         R"({"Mac": {"testGroups": {"a": -1}, "files": [{"fileName": "a"}], "links": {"moreURL": ""},
         "mainmenuPromo": [{"weighting": 1, "width": 1, "height": 1, "x": 1, "y": 1}]}})"_json;
     const json strangers = R"([null, true, -1, 1e308, -1e308, "text", [], [-1], {}, {"a": []}])"_json;
     const json leaves = sound.flatten();
-    Random random{1};
     for (const auto& leaf : leaves.items()) {
         for (json::json_pointer place{leaf.key()}; !place.empty(); place.pop_back()) {
             for (const json& stranger : strangers) {
                 json document = sound;
                 document[place] = stranger;
-                SCOPED_TRACE(document.dump());
-                const std::string drawn = drawTestGroups(document.dump(), "Mac", random).value();
-                for (const PromoOption& tile : readPromoSettings(drawn, "Mac").mainmenuPromo) {
-                    EXPECT_LE(std::abs(tile.width * tile.height),
-                              largestPromoTile.width * largestPromoTile.height);
-                    EXPECT_LT(std::hypot(tile.x, tile.y), 2000);
-                }
+                expectBoundedTiles(document.dump());
             }
         }
     }

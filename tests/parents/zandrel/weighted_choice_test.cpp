@@ -18,10 +18,11 @@ std::vector<PromoOption> optionsWith(const std::vector<double>& weights) {
 
 TEST(WeightedChoice, LaunchesInSuccessiveSecondsGiveEachOptionItsShare) {
     constexpr int launches = 20'000;
-    const struct {
+    struct Case {
         std::vector<double> weights;
         std::vector<double> shares;
-    } cases[] = {
+    };
+    const std::vector<Case> cases = {
         {{2, 2}, {0.5, 0.5}},
         {{0.25, 0.75}, {0.25, 0.75}},
         {{0, 3}, {1.0 / 7, 6.0 / 7}},

@@ -57,11 +57,13 @@ struct ZandrelTest : testing::Test {
 
 TEST_F(ZandrelTest, WithoutAKeyOrAHostItAsksNobodyAndCallsBackAtTheMinimumTime) {
     resources.write("zandrelDefaults.txt", document("defaults"));
-    const struct {
+    struct Case {
         std::string key;
         std::string host;
         bool warns;
-    } cases[] = {{"none", server.host(), false}, {"", server.host(), true}, {"key", "", false}};
+    };
+    const std::vector<Case> cases = {
+        {"none", server.host(), false}, {"", server.host(), true}, {"key", "", false}};
 
     for (const auto& [key, host, warns] : cases) {
         SCOPED_TRACE(key);

@@ -66,11 +66,12 @@ TEST_F(HttpTest, FollowsARedirectAndStoresTheAnswer) {
 
 TEST_F(HttpTest, OnlyACompleteAnswerWithStatus200IsStored) {
     TlsServer plainServer{Certificate::None};
-    const struct {
+    struct Case {
         const char* name;
         Reply reply;
         int status;  ///< 0 for a network error.
-    } cases[] = {
+    };
+    const std::vector<Case> cases = {
         {"an error page", {"gone", 404}, 404},
         {"a part", {"part", 206}, 206},
         {"a cut connection", {"half", 200, Delivery::Cut}, 0},

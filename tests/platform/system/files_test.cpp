@@ -32,6 +32,11 @@ int waitFor(pid_t child) {
     return status;
 }
 
+bool wasKilled(pid_t child) {
+    const int status = waitFor(child);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
 /// A write beyond `bytes` now fails, or kills the process if that is how `onOverflow` takes the signal.
 void limitFileSize(rlim_t bytes, sighandler_t onOverflow) {
     const rlimit limit{bytes, bytes};
@@ -117,10 +122,11 @@ TEST_F(FilesTest, AFullDiskLeavesTheOldContentAndNoLitter) {
 
 TEST_F(FilesTest, WhatCrashesLeaveBehindIsOneFileThatPassesForNoDocument) {
     for (const char* name : {"save", "cache", "picture"}) {
-        ASSERT_TRUE(WIFSIGNALED(waitFor(startChild([&] {
+        const pid_t child = startChild([&] {
             limitFileSize(newSave.size() / 2, die);
             return files.write(name, newSave);
-        }))));
+        });
+        ASSERT_TRUE(wasKilled(child));
     }
     ASSERT_EQ(root.list().size(), 1);
     const std::string litter = std::filesystem::path{*root.list().begin()}.filename();
@@ -145,7 +151,7 @@ TEST_F(FilesTest, TwoGamesKilledInTheMiddleOfSavingLeaveTheOldContentOrTheNew) {
     files.write("save", oldSave);
     for (suseconds_t life = 100; life < 10'000; life += 250) {
         for (const pid_t game : {saveUntilKilled(life), saveUntilKilled(life * 2)}) {
-            EXPECT_TRUE(WIFSIGNALED(waitFor(game))) << "a save failed or was torn";
+            EXPECT_TRUE(wasKilled(game)) << "a save failed or was torn";
         }
         ASSERT_TRUE(saveIsWhole()) << "after " << life << " microseconds";
     }

@@ -12,10 +12,11 @@ std::string nested(std::size_t depth) {
 
 TEST(Json, RefusesWhatIsBrokenTooLongOrTooDeep) {
     const std::string brackets(100, ']');
-    const struct {
+    struct Case {
         std::string text;
         bool decodes;
-    } cases[] = {
+    };
+    const std::vector<Case> cases = {
         {"", false},
         {R"({"cut": [1, 2)", false},
         {"{} trailing", false},
