@@ -54,6 +54,14 @@ struct FilesTest : testing::Test {
     const std::string oldSave = std::string(200'000, 'o');
     const std::string newSave = std::string(300'000, 'n');
 
+    void crashWhileWriting(const char* name) const {
+        const pid_t child = startChild([&] {
+            limitFileSize(newSave.size() / 2, die);
+            return files.write(name, newSave);
+        });
+        EXPECT_TRUE(wasKilled(child));
+    }
+
     bool saveIsWhole() const {
         const std::string save = root.read("documents/save");
         return save == oldSave || save == newSave;
@@ -121,13 +129,7 @@ TEST_F(FilesTest, AFullDiskLeavesTheOldContentAndNoLitter) {
 }
 
 TEST_F(FilesTest, WhatCrashesLeaveBehindIsOneFileThatPassesForNoDocument) {
-    for (const char* name : {"save", "cache", "picture"}) {
-        const pid_t child = startChild([&] {
-            limitFileSize(newSave.size() / 2, die);
-            return files.write(name, newSave);
-        });
-        ASSERT_TRUE(wasKilled(child));
-    }
+    for (const char* name : {"save", "cache", "picture"}) crashWhileWriting(name);
     ASSERT_EQ(root.list().size(), 1);
     const std::string litter = std::filesystem::path{*root.list().begin()}.filename();
     EXPECT_FALSE(files.exists(Folder::Documents, litter));
