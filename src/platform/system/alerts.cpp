@@ -11,8 +11,9 @@ Task Alerts::show(Scope& owner, Alert alert, std::function<void(int button)> onC
     request->alert = std::move(alert);
     request->onClick = std::move(onClick);
     requests_.push_back(request);
+    Task task = owner.adopt(request);
     update();
-    return owner.adopt(request);
+    return task;
 }
 
 bool Alerts::update() {

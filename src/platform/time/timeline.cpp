@@ -43,6 +43,7 @@ std::shared_ptr<Job> Timeline::addTimer(Duration period, int repetitions, Callba
     entry->period = std::max(period, Duration{});
     entry->due = now_ + entry->period;
     entry->repetitions = repetitions;
+    if (repetitions <= 0) entry->end();
     entry->callback = std::move(callback);
     entries_.push_back(entry);
     return entry;
@@ -53,6 +54,7 @@ std::shared_ptr<Job> Timeline::addTween(Node target, const Tween& tween, Callbac
     entry->due = now_ + tween.delay;
     entry->target = std::move(target);
     entry->tween = tween;
+    entry->tween->time = std::max(tween.time, Duration{});  // Or the clock would run backwards.
     entry->callback = std::move(onComplete);
     entries_.push_back(entry);
     if (tween.delay <= Duration{}) begin(*entry);

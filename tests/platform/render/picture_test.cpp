@@ -1,0 +1,140 @@
+#include "platform/render/pixels.h"
+#include "support/platform_rig.h"
+
+namespace plumora {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct PictureTest : testing::Test, PlatformRig {
+    Node add(const std::string& name, Size size = {40, 20}, Folder from = Folder::Resources) {
+        return root.addImage({name, from}, size).setPosition({100, 100});
+    }
+
+    /// Red on the left, blue on the right.
+    Node addFlag() {
+        paint("resources/flag.png", {40, 20}, [](int x, int) { return x < 20 ? redPixel : bluePixel; });
+        return add("flag.png");
+    }
+};
+
+TEST_F(PictureTest, TintAndAlphaMultiplyAndLeaveOtherUsesOfThePictureAlone) {
+    paint("resources/white.png", {40, 20}, whitePixel);
+    const Node group = root.addGroup().setAlpha(0.5);
+    group.addImage({"white.png", {40, 20}}).setPosition({30, 30}).setTint({200, 100, 0}).setAlpha(0.5);
+    add("white.png");
+    const Bitmap screen = shot();
+    EXPECT_THAT(screen.at(30, 30), IsRgb(50, 25, 0));
+    EXPECT_THAT(screen.at(100, 100), IsRgb(255, 255, 255));
+    EXPECT_EQ(inkBounds(screen), (Rect{80, 90, 120, 110}));
+}
+
+TEST_F(PictureTest, MirrorsAndTurnsClockwise) {
+    struct Case {
+        double rotation;
+        Vec2 scale;
+        int redX;
+        int redY;
+    };
+    const Node flag = addFlag();
+    for (const Case& pose :
+         {Case{0, {1, 1}, 85, 100}, Case{0, {-1, 1}, 115, 100}, Case{0, {1, -1}, 85, 100},
+          Case{90, {1, 1}, 100, 85}, Case{90, {-1, 1}, 100, 115}, Case{45, {2, 1}, 78, 78}}) {
+        SCOPED_TRACE(testing::Message{} << pose.rotation << " " << pose.scale.x << " " << pose.scale.y);
+        flag.setRotation(pose.rotation).setScale(pose.scale);
+        const Bitmap screen = shot();
+        EXPECT_THAT(screen.at(pose.redX, pose.redY), IsRgb(255, 0, 0));
+        EXPECT_THAT(screen.at(200 - pose.redX, 200 - pose.redY), IsRgb(0, 0, 255));
+    }
+}
+
+TEST_F(PictureTest, AMaskCutsThePictureWithoutSqueezingIt) {
+    const Node flag = addFlag().setScale(2).setMask({-100, -100, 5, 100});
+    const Bitmap screen = shot();
+    EXPECT_EQ(inkBounds(screen), (Rect{60, 80, 110, 120}));
+    EXPECT_THAT(screen.at(97, 100), IsRgb(255, 0, 0));
+    EXPECT_THAT(screen.at(103, 100), IsRgb(0, 0, 255));
+    flag.setMask({-100, -100, -30, 100});
+    EXPECT_TRUE(inkBounds(shot()).empty());
+}
+
+TEST_F(PictureTest, TransparentBlackLeavesNoFringe) {
+    paint("resources/dot.png", {8, 8}, [](int x, int y) { return x > 2 && y > 2 ? whitePixel : Pixel{}; });
+    root.addRectangle({400, 400});
+    add("dot.png", {50, 50}).setRotation(10);
+    const Bitmap screen = shot();
+    for (int x = 60; x < 140; ++x) ASSERT_GE(screen.at(x, 110).r, 248) << x;
+}
+
+TEST_F(PictureTest, FineDetailAveragesOutWhenDrawnSmall) {
+    paint("resources/lines.png", {80, 80}, [](int x, int) { return x % 4 == 0 ? whitePixel : Pixel{}; });
+    add("lines.png", {20, 20});
+    EXPECT_THAT(shot().at(100, 100), IsRgb(64, 64, 64));
+}
+
+TEST_F(PictureTest, TheEdgeOfATurnedPictureIsSmooth) {
+    paint("resources/card.png", {80, 80}, whitePixel);
+    add("card.png", {80, 80}).setRotation(3);
+    const Bitmap screen = shot();
+    int greys = 0;
+    for (int x = 70; x < 130; ++x) greys += screen.at(x, 60).r > 30 && screen.at(x, 60).r < 225 ? 1 : 0;
+    EXPECT_GE(greys, 10);
+}
+
+TEST_F(PictureTest, MissingDamagedAndAbsurdFilesShowNothingAndAreReported) {
+    paint("resources/good.png", {40, 20}, whitePixel);
+    const std::string png = folder.read("resources/good.png");
+    folder.write("resources/text.png", "not a picture");
+    folder.write("resources/huge.png", std::string{png}.replace(16, 8, "\0\0\x0f\0\0\0\x0f\0"s));
+    folder.write("resources/huge.jpg", "\xff\xd8\xff\xc0\0\x11\x08\xea\x60\xea\x60"s);
+    folder.write("documents/cut.png", png.substr(0, 45));
+    folder.write("resources/cut.png", png.substr(0, 45));
+    for (const auto* name : {"none.png", "text.png", "huge.png", "huge.jpg", "../resources/good.png"})
+        add(name);
+    add("cut.png", {40, 20}, Folder::Documents);
+    EXPECT_THAT(host.scene(), IsEmpty());
+    EXPECT_THAT(takeLog(), testing::SizeIs(6));
+
+    add("cut.png");  // A resource is decoded only when it is drawn.
+    EXPECT_TRUE(inkBounds(shot()).empty());
+    EXPECT_THAT(takeLog(), ElementsAre("cut.png"));
+}
+
+TEST_F(PictureTest, ADocumentIsReadAgainWhenItHasArrivedOrChanged) {
+    EXPECT_FALSE(platform.assets.load({"tile.png", Folder::Documents}));
+    paint("documents/tile.png", {4, 4}, redPixel);
+    add("tile.png", {40, 20}, Folder::Documents);
+    EXPECT_THAT(shot().at(100, 100), IsRgb(255, 0, 0));
+    paint("documents/tile.png", {4, 4}, greenPixel);
+    add("tile.png", {40, 20}, Folder::Documents);
+    EXPECT_THAT(shot().at(100, 100), IsRgb(0, 255, 0));
+}
+
+TEST(Picture, TheSuffixFollowsTheScaleAndFallsBackOnAnyOther) {
+    for (const auto& [scale, colour] : {std::pair{1, redPixel}, {2, greenPixel}, {3, bluePixel}}) {
+        PlatformRig rig{{512 * scale, 384 * scale}};
+        rig.paint("resources/all.png", {10, 10}, redPixel);
+        rig.paint("resources/all@2x.png", {20, 20}, greenPixel);
+        rig.paint("resources/all@4x.png", {40, 40}, bluePixel);
+        rig.paint("resources/one@2x.png", {20, 20}, whitePixel);
+        rig.root.addImage({"all.png", {10, 10}}).setPosition({5, 5});
+        rig.root.addImage({"one.png", {10, 10}}).setPosition({15, 5});
+        const Bitmap screen = rig.shot();
+        EXPECT_THAT(screen.at(5 * scale, 5), IsRgb(colour.r, colour.g, colour.b));
+        EXPECT_EQ(inkBounds(screen), (Rect{0, 0, 20.0 * scale, 10.0 * scale}));
+    }
+}
+
+TEST(Picture, BlackBarsHideWhatLiesBeyondTheWidestPictureOrAboveTheContent) {
+    for (const auto& [size, shown] : {std::pair{PixelSize{1000, 384}, Rect{75, 0, 925, 384}},
+                                      {PixelSize{512, 512}, Rect{0, 64, 512, 448}}}) {
+        PlatformRig rig{size};
+        rig.root.addRectangle({5000, 5000});
+        EXPECT_EQ(inkBounds(rig.shot()), shown);
+    }
+}
+
+}  // namespace
+}  // namespace plumora
