@@ -25,7 +25,8 @@ struct TextStyle {
     Align align = Align::Left;
 };
 
-/// Gives a font file the name that texts ask for it by.
+/// Gives a font file the name that texts ask for it by. A line is as high as the file says, times `scale`;
+/// the ems below are those of the text's size, before `scale`.
 struct FontFace {
     std::string name;
     std::string file;         ///< In the resource folder.
@@ -42,7 +43,8 @@ class Assets {
 public:
     virtual ~Assets() = default;
 
-    /// Makes a picture ready to be drawn; false when it is missing, damaged or absurdly large.
+    /// Makes a picture ready to be drawn; false when it is missing, damaged or absurdly large. A resource
+    /// is judged by its header alone; if the rest is damaged, it draws nothing.
     virtual bool load(const PictureFile& file) = 0;
     virtual void addFont(FontFace face) = 0;
     /// A text's bounds in content units, the same at every resolution.

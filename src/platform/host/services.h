@@ -18,7 +18,7 @@ struct Surroundings {
     WallClock wallClock;
 };
 
-/// All that the hosts have in common: the services, the order of a tick, and the way input takes.
+/// All that the hosts have in common: the services, the order of a tick, and who gets the input.
 class Services final : public InputSink {
 public:
     Services(const PlatformConfig& config, Surroundings surroundings);
@@ -29,7 +29,7 @@ public:
 
     /// Runs up to and including the next tick.
     void tick();
-    /// Runs what falls due by `time`, short of the next tick or on it.
+    /// Runs what falls due by `time`, which is no later than the next tick.
     void advanceTo(Duration time);
 
     // An open alert takes the input instead of the game.

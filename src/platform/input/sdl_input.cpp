@@ -67,7 +67,7 @@ void SdlInput::finger(TouchPhase phase, const SDL_Event& event, PixelSize window
 void SdlInput::point(TouchPhase phase, PointerId pointer, Vec2 position, PixelSize window) {
     const Vec2 content = screen_.toPixels(window).inverse(position);
     if (phase == TouchPhase::Began) {
-        // Screens wait their turn beyond the edge, under the black bars.
+        // Objects that are parked off screen must not be hit through the black bars.
         if (!screen_.visible.contains(content)) return;
         cancelTouch();  // The newest finger counts, so that a hand resting on the glass blocks nothing.
         pointer_ = pointer;

@@ -24,16 +24,14 @@ Pixel average(const std::array<Pixel, 4>& pixels) {
     return {mix(&Pixel::b), mix(&Pixel::g), mix(&Pixel::r), static_cast<std::uint8_t>((alpha + 2) / 4)};
 }
 
-/// Gives the transparent pixels around (x, y) its colour. Filtering mixes colours without regard to their
+/// Gives the transparent pixels around `pixel` its colour. Filtering mixes colours without regard to their
 /// alpha, so the black that hides in them would show as a dark fringe.
-void bleedAround(Bitmap& bitmap, int x, int y) {
-    const Pixel own = bitmap.at(x, y);
-    const bool inland =
-        bitmap.at(x - 1, y).a && bitmap.at(x + 1, y).a && bitmap.at(x, y - 1).a && bitmap.at(x, y + 1).a;
-    if (own.a == 0 || inland) return;
-    for (int row = y - 1; row <= y + 1; ++row) {
-        for (int column = x - 1; column <= x + 1; ++column) {
-            if (bitmap.at(column, row).a == 0) bitmap.at(column, row) = {own.b, own.g, own.r, 0};
+void bleedAround(Pixel* pixel, int rowLength) {
+    const bool inland = pixel[-1].a && pixel[1].a && pixel[-rowLength].a && pixel[rowLength].a;
+    if (inland) return;
+    for (Pixel* middle : {pixel - rowLength, pixel, pixel + rowLength}) {
+        for (Pixel* neighbour : {middle - 1, middle, middle + 1}) {
+            if (neighbour->a == 0) *neighbour = {pixel->b, pixel->g, pixel->r, 0};
         }
     }
 }
@@ -91,8 +89,8 @@ Bitmap Bitmap::halved() const {
 Bitmap Bitmap::framed() const {
     Bitmap larger{{width() + 2, height() + 2}};
     for (int y = 0; y < height(); ++y) std::copy_n(&at(0, y), width(), &larger.at(1, y + 1));
-    for (int y = 1; y <= height(); ++y) {
-        for (int x = 1; x <= width(); ++x) bleedAround(larger, x, y);
+    for (Pixel& pixel : larger.pixels_) {
+        if (pixel.a != 0) bleedAround(&pixel, larger.width());  // The frame keeps the neighbours in bounds.
     }
     return larger;
 }

@@ -7,13 +7,13 @@ namespace plumora {
 namespace {
 
 // What the caches may keep, in multiples of the screen's own pixels.
-constexpr double pictureBudgetScreens = 10;
+constexpr double pictureBudgetScreens = 8;
 constexpr double rasterBudgetScreens = 1;
 
 /// How many times artwork is to be doubled, or halved when negative, to be drawn at `zoom`. Filtering mixes
 /// only neighbouring pixels, so it turns jagged below half size, and soft much above full size.
 int doublingsFor(Size zoom, int fewest, int most) {
-    constexpr double toleratedExcess = 0.15;  // In doublings: a tenth.
+    constexpr double toleratedExcess = 0.15;  // Artwork may be stretched by about a tenth.
     const double doublings = std::ceil(std::log2(std::max(zoom.width, zoom.height)) - toleratedExcess);
     return static_cast<int>(std::clamp<double>(doublings, fewest, most));
 }

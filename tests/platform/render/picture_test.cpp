@@ -1,3 +1,5 @@
+#include <SDL_image.h>
+
 #include "platform/render/pixels.h"
 #include "support/platform_rig.h"
 
@@ -110,6 +112,15 @@ TEST_F(PictureTest, ADocumentIsReadAgainWhenItHasArrivedOrChanged) {
     paint("documents/tile.png", {4, 4}, greenPixel);
     add("tile.png", {40, 20}, Folder::Documents);
     EXPECT_THAT(shot().at(100, 100), IsRgb(0, 255, 0));
+}
+
+TEST_F(PictureTest, ADownloadMayBeAJpeg) {
+    Bitmap photo{{16, 16}};
+    SDL_FillRect(photo.surface().get(), nullptr, 0xff808080);
+    IMG_SaveJPG(photo.surface().get(), (folder.path() / "photo").c_str(), 100);
+    folder.write("documents/tile.jpg", folder.read("photo"));
+    add("tile.jpg", {40, 20}, Folder::Documents);
+    EXPECT_THAT(shot().at(100, 100), IsRgb(128, 128, 128));
 }
 
 TEST(Picture, TheSuffixFollowsTheScaleAndFallsBackOnAnyOther) {
