@@ -12,7 +12,7 @@ from studio.shaping import brighten, gain, high_pass, power_envelope, sample_cou
 VOICE_DB = -19
 MUSIC_DB = -30
 
-# A voice, an effect and the music may all peak on one sample and still stay within full scale.
+# A voice, an effect and the music that all peak on one sample come to about full scale.
 VOICE_CEILING = 0.45
 EFFECT_CEILING = 0.30
 MUSIC_CEILING = 0.22

@@ -8,6 +8,13 @@
 (lex.add.entry '("fifty" nil (((f ih f) 1) ((d iy) 0))))
 (lex.add.entry '("eighty" nil (((ey iy) 1) ((d iy) 0))))
 
+;; In a last syllable the voice lets the "i" of "six" sag towards "e"; so the "s" is given its own.
+(lex.add.entry '("six" nil (((s ih k) 1) ((s) 0))))
+
+;; These two come out clearer with the consonant closing the first syllable.
+(lex.add.entry '("awesome" nil (((ao s) 1) ((ah m) 0))))
+(lex.add.entry '("ready" nil (((r eh d) 1) ((iy) 0))))
+
 (define (print_if_stressed_vowel segment)
   (if (and (string-equal (item.feat segment "ph_vc") "+")
            (> (item.feat segment "R:SylStructure.parent.stress") 0))
