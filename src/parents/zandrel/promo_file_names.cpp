@@ -4,12 +4,14 @@
 #include <array>
 #include <cctype>
 
+#include "shell/save_data.h"
+
 namespace plumora {
 namespace {
 
 constexpr std::string_view downloadedPath = "<zandrel>";
 constexpr std::size_t maxNameBytes = 255;  ///< No common file system takes more.
-constexpr auto reservedNames = std::to_array<std::string_view>({".", "..", "savedData.txt", promoCacheName});
+constexpr auto reservedNames = std::to_array<std::string_view>({".", "..", savedDataName, promoCacheName});
 
 bool staysInside(const Files& files, Folder folder, std::string_view name) {
     const auto isControl = [](unsigned char character) { return std::iscntrl(character) != 0; };
