@@ -1,0 +1,51 @@
+#include "game/frame/game_frame.h"
+
+namespace plumora {
+
+GameFrame::GameFrame(Shell& shell, const GameSelection& selection, Carryover& carryover, Particles& particles,
+                     bool isReplay)
+    : shell(shell),
+      selection(selection),
+      carryover(carryover),
+      particles(particles),
+      isReplay(isReplay),
+      scope(shell.timeline),
+      play(&scope),
+      music(shell.sounds),
+      speech(scope, shell.sounds, carryover.voiceChannel),
+      cursor(play, shell.layers.stage, shell.variant.isCursorBuild()),
+      clock_(&play) {
+    shell.random.shuffle(cardBacks);
+}
+
+void GameFrame::startClock() {
+    clock_.everyFrame([this] { countTime(); });
+}
+
+void GameFrame::unlockOnArming(Scope& owner) const {
+    shell.lock.openAfter(owner, shell.variant.isCursorBuild() ? keyArmingDelay : Duration{});
+}
+
+void GameFrame::unlockWithHandAt(Scope& owner, Vec2 spot) const {
+    owner.after(shell.variant.isCursorBuild() ? handReturnDelay : Duration{}, [this, spot] {
+        cursor.showAt(spot);
+        shell.lock.makeButtonsActive();
+    });
+}
+
+void GameFrame::lockForStep() const {
+    shell.lock.close();
+    cursor.hide();
+}
+
+void GameFrame::praise(Channel channel) const {
+    shell.sounds.play(shell.random.pick(clips::goodJobSounds), channel);
+}
+
+void GameFrame::countTime() {
+    ++timeToComplete;
+    ++totalTime;
+    clockTicked.emit();
+}
+
+}  // namespace plumora

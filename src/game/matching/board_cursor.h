@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/matching/board.h"
+
+namespace plumora {
+
+/// Which card of the board the hand points at.
+class BoardCursor {
+public:
+    BoardCursor(GameFrame& frame, Board& board, CursorRules rules);
+
+    MatchCard& targetCard() { return board_.cards[currentCardSelected_]; }
+    void move(Direction direction);
+    /// On a cursor build, brings the hand back on the first free card after `delay`, and opens the lock.
+    void showCursorAfter(Duration delay);
+
+private:
+    void showCursor();
+
+    GameFrame& frame_;
+    Board& board_;
+    CursorRules rules_;
+    int currentCardSelected_ = 0;
+};
+
+}  // namespace plumora
