@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/time/scope.h"
+#include "shell/fonts.h"
+
+namespace plumora {
+
+/// One step up or down the limits: none, 1, 2 ... 99 seconds. It stops at both ends.
+int stepTimeLimit(int equationTimeLimit, int step);
+
+/// The control for the quiz's time limit: a minus, the value and a plus.
+class TimeSwitch {
+public:
+    /// `onStep` gets -1 or 1.
+    TimeSwitch(Scope& scope, const Node& parent, Vec2 position, const Fonts& fonts,
+               const std::function<void(int step)>& onStep);
+
+    void show(int equationTimeLimit) const;
+
+private:
+    Node infinity_;
+    Node value_;
+    Node number_;
+    Node colon_;
+};
+
+}  // namespace plumora
