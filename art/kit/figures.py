@@ -4,12 +4,12 @@ from .svg import disc, group, line, place
 
 PEN = 8
 DIGIT_STEP = 36
-NARROW_BY = 5  # what a 1 saves on each side
+NARROW_BY = 3  # what a 1 saves on each side
 
 # Pen courses inside a cell of 50 x 50. With the pen's width a digit is 44 high and at most 32 wide.
 COURSES = {
     "0": "M0-18C8.5-18 12-10 12 0S8.5 18 0 18-12 10-12 0-8.5-18 0-18Z",
-    "1": "M-7-10.5L3-18V18",
+    "1": "M-8-11L1.5-18V18M-7.5 18H9",
     "2": "M-10.5-11C-8.5-15.5-4.5-18 0-18C6-18 10.5-14 10.5-8.5C10.5 0-2 8-11 18H11.5",
     "3": "M-9.5-13.5C-7-16.5-3.5-18 0-18C6-18 9.8-14.5 9.8-9.8S6-1.2-1.5-1.2"
          "C7-1.2 11.3 2.8 11.3 8.2S6.5 18-.5 18C-4.5 18-8.5 16.3-11 13",

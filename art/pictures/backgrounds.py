@@ -16,14 +16,15 @@ DOODLES = (
     ("doodle-rocket", WHITE, -312, -108, 1.05, 24), ("doodle-planet", PINK, -386, -22, 0.85, -18),
     ("doodle-flower", YELLOW, -298, 78, 0.95, -6), ("star", YELLOW, -388, -146, 1.1, -12),
     ("sparkle", WHITE, -368, -88, 0.7, 0), ("heart", PINK, -396, 150, 1.2, -14),
-    ("doodle-cloud", WHITE, 312, -138, 1, 0), ("doodle-set-square", YELLOW, 386, -84, 0.9, 12),
-    ("doodle-boat", BLUE, 312, 74, 1, -5), ("star", PINK, 392, 40, 1.1, 15),
+    ("doodle-cloud", WHITE, 302, -138, 1, 0), ("doodle-set-square", YELLOW, 386, -84, 0.9, 12),
+    ("doodle-boat", BLUE, 306, 74, 1, -5), ("star", PINK, 392, 40, 1.1, 15),
     ("sparkle", WHITE, 390, -156, 0.8, 0), ("doodle-flower", GREEN, 388, 138, 0.8, 8),
     ("star", WHITE, -236, -52, 0.8, 14), ("sparkle", PINK, -243, 4, 0.6, 0),
     ("doodle-plane", WHITE, -222, 58, 0.8, 0),
     ("sparkle", WHITE, 240, -100, 0.7, 0), ("star", YELLOW, 235, 66, 0.85, -10), ("sparkle", BLUE, 212, 84, 0.5, 0),
 )
-SUMS = (("2×3=6", -372, 52, -9), ("8÷2=4", 334, -22, 7), ("5×5=25", -318, 158, 4), ("9÷3=3", 306, 156, -5))
+# Each sum stands wholly inside or wholly outside a 16:9 screen, which ends at 341.
+SUMS = (("2×3=6", -380, 52, -9), ("8÷2=4", 380, -22, 7), ("5×5=25", -290, 158, 4), ("9÷3=3", 296, 156, -5))
 SMUDGES = ((-170, -100, 190, 60, -14), (150, 40, 230, 70, -10), (-60, 110, 170, 46, 6), (230, -130, 150, 44, 10),
            (-350, 30, 130, 70, -30), (370, 70, 120, 60, 24))
 

@@ -4,6 +4,7 @@ from kit.style import WHITE
 from kit.svg import Picture, box, clipped, disc, group, line, path, place
 
 CELL = 50
+SLIM = "scale(0.91 0.96)"  # leaves a margin around three digits on a card, and around "100-144" on its plate
 SIGNS = {"multiply": "×", "divide": "÷", "minus": "-", "plus": "+"}
 
 
@@ -26,7 +27,7 @@ def answer_slot():
 
 def pictures():
     for digit in "0123456789":
-        yield Picture(f"{digit}Digit", CELL, CELL, figure(digit, WHITE))
+        yield Picture(f"{digit}Digit", CELL, CELL, group(figure(digit, WHITE), transform=SLIM))
     for name, sign in SIGNS.items():
         yield Picture(name, CELL, CELL, figure(sign, WHITE))
     yield Picture("UI/divisionSymbol", 40, 52, chalk_division_sign())
