@@ -12,12 +12,14 @@ Fonts::Fonts(Assets& assets, bool isAndroid)
       dynamicFont_(isAndroid ? "BigSky_1" : "Big Sky"),
       chalkFont_(isAndroid ? "erasdust" : "EraserDust"),
       dimboFont_(isAndroid ? "Dimbo Regular" : "Dimbo") {
-    // Each scale lets the widest text of its face fit its place: "144 ÷ 12" on the board, "30 of 30" in its box.
+    // Each scale lets the widest text of its face fit its place: "144 ÷ 12" on the board, "30 of 30" in its
+    // box.
     assets.addFont({.name = dynamicFont_,
                     .file = "Fonts/Quicksand-Bold.ttf",
                     .lowerByEm = -0.04,
                     .blankAboveEm = isAndroid ? androidBlankEm : 0});
-    assets.addFont({.name = chalkFont_, .file = "Fonts/CabinSketch-Bold.ttf", .scale = 0.86, .lowerByEm = 0.07});
+    assets.addFont(
+        {.name = chalkFont_, .file = "Fonts/CabinSketch-Bold.ttf", .scale = 0.86, .lowerByEm = 0.07});
     assets.addFont({.name = dimboFont_, .file = "Fonts/AndikaNewBasic-Bold.ttf", .scale = 0.76});
 }
 

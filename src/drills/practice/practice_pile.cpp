@@ -51,7 +51,7 @@ Tween landAt(PilePose pose) {
 
 }  // namespace
 
-PracticePile::PracticePile(GameFrame& frame, const Node& parent, Callback onTopCardPressed)
+PracticePile::PracticePile(GameFrame& frame, const Node& parent, const Callback& onTopCardPressed)
     : frame_(frame),
       sounds_(frame.shell.sounds),
       scope_(frame.scope),

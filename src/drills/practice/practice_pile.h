@@ -13,7 +13,7 @@ namespace plumora {
 /// The pile of flash cards and its four moves. One move runs at a time; each returns how long it takes.
 class PracticePile {
 public:
-    PracticePile(GameFrame& frame, const Node& parent, Callback onTopCardPressed);
+    PracticePile(GameFrame& frame, const Node& parent, const Callback& onTopCardPressed);
 
     int numCardsInStack() const { return static_cast<int>(facts_.size()); }
     const PileOrder& order() const { return order_; }
