@@ -1,5 +1,5 @@
 # shellcheck shell=bash disable=SC2034
-# The Debian packages that the project needs. Sourced by scripts/run and scripts/test, from the project's root.
+# The Debian packages that the project needs. Sourced by the other scripts, from the project's root.
 
 build_packages=(
     g++ cmake ninja-build pkg-config
@@ -14,7 +14,15 @@ run_packages=(ca-certificates libegl1 libgl1 libgl1-mesa-dri xdg-utils)
 
 check_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev
-    clang-format clang-tidy xvfb xauth xdotool
+    clang-format clang-tidy
+    xvfb xdotool desktop-file-utils python3-numpy python3-pil python3-soundfile python3-xlib
+)
+
+sound_packages=(
+    festival festvox-us-slt-hts praat
+    abcmidi fluidsynth fluid-soundfont-gm lame
+    pocketsphinx pocketsphinx-en-us
+    python3-matplotlib python3-mido python3-numpy python3-scipy python3-soundfile
 )
 
 is_installed() {
