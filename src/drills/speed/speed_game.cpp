@@ -68,9 +68,11 @@ void SpeedGame::FlipCardTimed() {
 }
 
 void SpeedGame::openQuestion() {
-    awaitsPick_ = !countdown_.isUp();
-    currentCardSelected_ = 0;
-    frame_.unlockWithHandAt(whileTimeLeft_, table_.handSpot(currentCardSelected_));
+    // The clock's start may have opened the lock already, so it takes the hand's return to begin the choice.
+    frame_.unlockWithHandAt(whileTimeLeft_, table_.handSpot(0), [this] {
+        currentCardSelected_ = 0;
+        awaitsPick_ = true;
+    });
     for (const int side : {0, 1}) {
         whileTimeLeft_.onPress(table_.answerCard(side).touchArea(), [this, side] { StackTapTimed(side); });
     }

@@ -26,10 +26,12 @@ void GameFrame::unlockOnArming(Scope& owner) const {
     shell.lock.openAfter(owner, shell.variant.isCursorBuild() ? keyArmingDelay : Duration{});
 }
 
-void GameFrame::unlockWithHandAt(Scope& owner, Vec2 spot) const {
-    owner.after(shell.variant.isCursorBuild() ? handReturnDelay : Duration{}, [this, spot] {
+void GameFrame::unlockWithHandAt(Scope& owner, Vec2 spot, Callback onUnlocked) const {
+    const Duration delay = shell.variant.isCursorBuild() ? handReturnDelay : Duration{};
+    owner.after(delay, [this, spot, onUnlocked = std::move(onUnlocked)] {
         cursor.showAt(spot);
         shell.lock.makeButtonsActive();
+        if (onUnlocked) onUnlocked();
     });
 }
 

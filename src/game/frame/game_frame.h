@@ -39,7 +39,7 @@ public:
     /// Opens the input lock at the arming: for touches at once, on a cursor build `keyArmingDelay` later.
     void unlockOnArming(Scope& owner) const;
     /// Opens the input lock after a step: for touches at once, on a cursor build when the hand is back.
-    void unlockWithHandAt(Scope& owner, Vec2 spot) const;
+    void unlockWithHandAt(Scope& owner, Vec2 spot, Callback onUnlocked = {}) const;
     /// Closes the input lock, and the hand withdraws.
     void lockForStep() const;
 
