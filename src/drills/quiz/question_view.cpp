@@ -72,6 +72,7 @@ void QuestionView::fadeAway() {
 }
 
 void QuestionView::slideOut() {
+    row_.hideBlank();
     scope_.tween({cardGroup_, row_.node()}, {.x = exitX});
 }
 
