@@ -20,7 +20,6 @@ void PracticeGame::start() {
     frame_.shell.buttons.showBack();
     controls_.fadeInAll();
     frame_.play.after(pile_.deal(), [this] { endStep(); });
-    frame_.play.after(armingDelay, [this] { frame_.startClock(); });
 }
 
 void PracticeGame::trackCursor(Direction direction) {
