@@ -25,6 +25,12 @@ const char* programName(HostKind host) {
     return host == HostKind::Window ? "plumora" : "plumora-drive";
 }
 
+/// A message may quote an argument, and an argument may hold anything.
+std::string oneLine(std::string message) {
+    std::ranges::replace(message, '\n', ' ');
+    return message;
+}
+
 std::optional<int> readNumber(std::string_view text, int low, int high) {
     int number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
@@ -159,7 +165,7 @@ int runProgram(int argc, char** argv, HostKind host, const std::function<void(co
         if (early && early->status == 0) {
             std::cout << error.what() << '\n';
         } else {
-            std::cerr << programName(host) << ": " << error.what() << '\n';
+            std::cerr << programName(host) << ": " << oneLine(error.what()) << '\n';
         }
         return early ? early->status : failureStatus;
     }
