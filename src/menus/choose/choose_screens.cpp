@@ -71,7 +71,7 @@ void ChooseScreens::closeForGame() {
 }
 
 void ChooseScreens::closeForTitle() {
-    layer_.removeChildren();
+    layer_.hide().removeChildren();
     leave();
     hideFurniture();
 }
