@@ -1,51 +1,63 @@
-#include <gmock/gmock.h>
+#include <optional>
+#include <set>
+
 #include <gtest/gtest.h>
 
-#include "parents/zandrel/zandrel.h"
-#include "platform/host/headless_host.h"
+#include "support/player/routes.h"
+#include "support/player/traces.h"
 #include "support/promo_cases.h"
 
 namespace plumora {
 namespace {
 
+/// From the end of the synchronisation until the title takes input.
+constexpr Duration titleSequenceTime = 2705ms;
+
 struct PromoServer : testing::TestWithParam<PromoCase> {
-    PromoSite site{GetParam()};
-    HeadlessHost host{{.content = {.size = {512, 384}, .widestPicture = 850, .suffixes = {{"@2x", 1.5}}},
-                       .resources = findResourceFolder().value(),
-                       .documents = site.documents(),
-                       .caFile = site.server().caFile()},
-                      /*epoch=*/0};
-    Platform& platform = host.platform();
-
-    std::string shownPicture() const { return host.scene().empty() ? "" : host.scene().front().image; }
-
-    std::string openedLink() {
-        const auto log = host.takeLog();
-        return log.empty() || log.back().entry.kind != JournalEntry::Kind::Open ? ""
-                                                                                : log.back().entry.subject;
+    /// The one picture that is not the title's own, if there is one.
+    std::optional<SceneNode> tile() const {
+        const std::set<std::string> own{"bgWide", "underlineWide", "playButtonColorLogo", "forParentsButton",
+                                        "playArrow"};
+        for (const SceneNode& node : player.scene()) {
+            if (!own.contains(stemOf(node.image))) return node;
+        }
+        return std::nullopt;
     }
+
+    PromoSite site{GetParam()};
+    Player player{{.options = {"--documents", site.documents(), "--promo-host", site.server().host(),
+                               "--ca-file", site.server().caFile()}}};
 };
 
-TEST_P(PromoServer, LeavesTheRightTileAndNoOtherTrace) {
+TEST_P(PromoServer, EndsOnAWorkingTitleAndLeavesNoOtherTrace) {
     const PromoCase& test = GetParam();
-    Zandrel zandrel{platform, "Google Play", site.server().host()};
-    std::vector<Duration> callbacks;
-    zandrel.init(
-        "plumora-free", [&] { callbacks.push_back(platform.timeline.now()); }, 1100ms);
-    host.wait(11s);
-    ASSERT_EQ(callbacks.size(), 1);
-    EXPECT_GE(callbacks[0], test.titleAt);
-    EXPECT_EQ(callbacks[0] == 10s, test.titleAt == 10s) << "only silence runs into the time-out";
+    player.waitForInput();
+    const Duration titleAt = player.now() - titleSequenceTime;
+    EXPECT_GE(titleAt, test.titleAt);
+    EXPECT_LT(titleAt, test.titleAt == 10s ? 10s + tickLength : 10s) << "only silence runs into the time-out";
 
-    const PromoOption option = zandrel.selectWeightedOption().value();
-    EXPECT_TRUE(zandrel.getImage(platform.stage.root(), option).exists());
-    EXPECT_EQ(shownPicture(), test.tile);
-    if (!test.tile.empty()) platform.links.open(option.promoURL);
-    EXPECT_EQ(openedLink(), test.link);
+    const auto shown = tile();
+    EXPECT_EQ(shown ? shown->image : "", test.tile);
+    if (shown) {
+        player.tap(shown->centre);
+        passGate(player);
+    }
+    EXPECT_EQ(openedLinks(player), test.link.empty() ? Names{} : Names{test.link});
+
+    tapWhenReady(player, "playArrow");
+    EXPECT_EQ(stateName(player), "operation");
     site.expectOnlyTheRightTraces();
 }
 
 INSTANTIATE_TEST_SUITE_P(, PromoServer, testing::ValuesIn(promoCases()), testing::PrintToStringParamName());
+
+TEST(EditionWithoutPromotions, AsksNoServer) {
+    TlsServer server;
+    Player player{
+        {.options = {"--edition", "free-time", "--promo-host", server.host(), "--ca-file", server.caFile()}}};
+    player.waitForInput();
+    EXPECT_THAT(server.takeRequests(), testing::IsEmpty());
+}
 
 }  // namespace
 }  // namespace plumora

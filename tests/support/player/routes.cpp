@@ -48,21 +48,6 @@ void goToTopScreen(Player& player) {
     }
 }
 
-std::vector<int> readChallenge(const Player& player) {
-    constexpr std::array<std::string_view, 10> names{"ZERO", "ONE", "TWO",   "THREE", "FOUR",
-                                                     "FIVE", "SIX", "SEVEN", "EIGHT", "NINE"};
-    for (const SceneNode& node : player.scene()) {
-        std::vector<int> digits;
-        std::istringstream words{node.text};
-        for (std::string word; words >> word;) {
-            const auto* name = std::ranges::find(names, word);
-            if (name != names.end()) digits.push_back(static_cast<int>(name - names.begin()));
-        }
-        if (digits.size() == 3) return digits;
-    }
-    throw std::runtime_error{"cannot see the gate's challenge"};
-}
-
 }  // namespace
 
 bool isCursorBuild(const Player& player) {
@@ -99,14 +84,48 @@ void pressBack(Player& player) {
     variantOf(player).isTelevision() ? player.press("back") : player.tap("selectScreenBackButton");
 }
 
+std::vector<int> readChallenge(const Player& player) {
+    constexpr std::array<std::string_view, 10> names{"ZERO", "ONE", "TWO",   "THREE", "FOUR",
+                                                     "FIVE", "SIX", "SEVEN", "EIGHT", "NINE"};
+    for (const SceneNode& node : player.scene()) {
+        std::vector<int> digits;
+        std::istringstream words{node.text};
+        for (std::string word; words >> word;) {
+            const auto* name = std::ranges::find(names, word);
+            if (name != names.end()) digits.push_back(static_cast<int>(name - names.begin()));
+        }
+        if (digits.size() == 3) return digits;
+    }
+    throw std::runtime_error{"cannot see the gate's challenge"};
+}
+
+void tapGateKey(Player& player, int digit) {
+    const auto keys = player.findAll("parentalGateButton");  // The keypad is the last ten: 1 to 9, then 0.
+    player.tap(keys.at(keys.size() - 10 + (digit + 9) % 10).centre);
+}
+
+void tapDigits(Player& player, const std::vector<int>& digits) {
+    for (const int digit : digits) {
+        player.waitForInput();
+        tapGateKey(player, digit);
+    }
+}
+
 void passGate(Player& player) {
     player.waitForInput();
-    for (const int digit : readChallenge(player)) {
-        player.waitForInput();
-        const auto keys =
-            player.findAll("parentalGateButton");  // The keypad is the last ten: 1 to 9, then 0.
-        player.tap(keys.at(keys.size() - 10 + (digit + 9) % 10).centre);
-    }
+    tapDigits(player, readChallenge(player));
+    player.waitForInput();
+}
+
+void tapWhenReady(Player& player, std::string_view name) {
+    player.waitForInput();
+    player.tap(name);
+    player.waitForInput();
+}
+
+void openParentsMenu(Player& player) {
+    tapWhenReady(player, "forParentsButton");
+    passGate(player);
 }
 
 }  // namespace plumora

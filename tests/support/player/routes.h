@@ -23,8 +23,18 @@ void startGame(Player& player, const GameChoice& choice);
 
 /// The back button, or on a television the back key.
 void pressBack(Player& player);
-/// Reads the challenge of the open gate and taps it in.
+/// Waits for input, taps, and waits for input again.
+void tapWhenReady(Player& player, std::string_view name);
+
+/// The three digits that the open gate spells out.
+std::vector<int> readChallenge(const Player& player);
+void tapGateKey(Player& player, int digit);
+/// Each as soon as the gate takes it.
+void tapDigits(Player& player, const std::vector<int>& digits);
+/// Taps in the challenge of the open gate, and waits until what lies behind it takes input.
 void passGate(Player& player);
+/// From the launch or the title.
+void openParentsMenu(Player& player);
 
 bool isCursorBuild(const Player& player);
 
