@@ -8,6 +8,7 @@ from kit.svg import Picture, box, define, disc, group, line, oval, path, place, 
 
 WIDTH, HEIGHT = 850, 384
 BAND_HEIGHT = 450
+BAND_HEADROOM = 6  # keeps the trim clear of the lowest row of cards
 SCALLOP = 34
 GRID = 34
 
@@ -59,7 +60,7 @@ def chalkboard():
 
 def band():
     """Squared paper under a scalloped trim, like the border of a classroom's notice board."""
-    left, top, bottom = -WIDTH / 2, -BAND_HEIGHT / 2, BAND_HEIGHT / 2
+    left, top, bottom = -WIDTH / 2, -BAND_HEIGHT / 2 + BAND_HEADROOM, BAND_HEIGHT / 2
     scallops = f"q{SCALLOP / 2} -15 {SCALLOP} 0" * (WIDTH // SCALLOP)
     sheet = f"M{left} {top + 11}{scallops}V{bottom}H{left}Z"
     squares = ("".join(f"M{left + x} {top + 24}V{bottom}" for x in range(GRID, WIDTH, GRID))

@@ -24,6 +24,6 @@ def frame(width, height):
 
 
 def pictures():
-    yield Picture("UI/cursorHand", 59, 59, piece("hand", scale=0.94))
+    yield Picture("UI/cursorHand", 59, 59, piece("hand", 4, 4, 0.8))
     for name, (size, button) in FRAMES.items():
         yield Picture(f"UI/{name}", *size, frame(*button))

@@ -48,7 +48,7 @@ def pictures():
     yield Picture("UI/homeButton", 52, 52, corner_button(GREEN, "house"))
     yield Picture("UI/replayButton", 120, 120, replay_button())
     yield Picture("UI/playArrow", 144, 156, sticker(piece("play-arrow", scale=0.92)))
-    yield Picture("UI/peekButton", 53, 59, peek_button())
+    yield Picture("UI/peekButton", 53, 59, place(peek_button(), scale=0.92))
     yield Picture("UI/forParentsButton", 115, 75, parents_tag())
     yield Picture("UI/fireTVBackButton", 100, 46, remote_hint(BACK_KEY, "Back", 90, 34, 16))
     yield Picture("UI/fireTVHomeButton", 100, 46, remote_hint(MENU_KEY, "Home", 92, 34, 16))
