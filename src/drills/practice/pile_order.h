@@ -26,8 +26,8 @@ public:
     }
     int top() const { return shown().back(); }
 
-    void next() { std::ranges::rotate(ring_, ring_.end() - 1); }
-    void previous() { std::ranges::rotate(ring_, ring_.begin() + 1); }
+    void next() { std::rotate(ring_.begin(), ring_.end() - 1, ring_.end()); }
+    void previous() { std::rotate(ring_.begin(), ring_.begin() + 1, ring_.end()); }
 
     void masterTop() {
         const bool hasHiddenCards = unmastered() > maxCardsVisibleInStack;

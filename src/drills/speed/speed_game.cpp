@@ -62,7 +62,7 @@ void SpeedGame::startClock() {
 }
 
 void SpeedGame::FlipCardTimed() {
-    std::ranges::rotate(pile_, pile_.begin() + 1);
+    std::rotate(pile_.begin(), pile_.begin() + 1, pile_.end());
     answers_ = drawAnswerCards(pile_.front(), shell_.random);
     table_.turnUp(pile_.front(), answers_, [this] { openQuestion(); });
 }
