@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "support/player/drill_player.h"
+#include "support/player/traces.h"
 
 namespace plumora {
 
@@ -41,9 +42,7 @@ inline Player::Setup onStore(std::string store) {
 
 /// Everything switched on, and the given seconds for a quiz question.
 inline Player::Setup withTimeLimit(int seconds) {
-    return {.savedData =
-                R"({"enableSounds": true, "enableVoice": true, "enableMusic": true, "equationTimeLimit": )" +
-                std::to_string(seconds) + "}"};
+    return {.savedData = savedWith({{"equationTimeLimit", seconds}})};
 }
 
 /// What was heard since `forget`, as "flip on 14 at 0", in whole milliseconds from `start`.
@@ -69,11 +68,6 @@ std::vector<std::string> soundsAfter(Player& player, Act act, Duration span) {
 
 inline auto praise(const std::string& place) {
     return testing::MatchesRegex("(goodJob|terrific|excellent|wow|great) " + place);
-}
-
-MATCHER_P(IsAt, place, "") {
-    *result_listener << "it is at " << arg.x << ", " << arg.y;
-    return std::hypot(arg.x - place.x, arg.y - place.y) < 0.5;
 }
 
 }  // namespace plumora

@@ -76,7 +76,7 @@ TEST(Practice, ThePileKeepsItsOrderItsPlaceAndItsCountUnderAnyRunOfPresses) {
             ASSERT_TRUE(player.sees(std::to_string(mastered) + " of " + std::to_string(size)));
             const bool canLeaf = pile.shown.size() > 1;
             if (canLeaf && !pile.showsAnswer) {
-                ASSERT_THAT(readCards(player).back().paper.centre, IsAt(topPlace));
+                ASSERT_THAT(readCards(player).back().paper.centre, isAt(topPlace));
             }
 
             const PracticeItem item =
@@ -187,7 +187,7 @@ TEST(PracticeCursor, SelectPressesWhatTheHandPointsAtAndTheHandReturnsThere) {
     Player player{onStore("Ouya")};
     startGame(player, practice);
     player.wait(1s);
-    EXPECT_THAT(player.get("cursorHand").centre, IsAt(player.get("masteredButton").centre + Vec2{55, 18}));
+    EXPECT_THAT(player.get("cursorHand").centre, isAt(player.get("masteredButton").centre + Vec2{55, 18}));
     for (const auto& [item, sound] : {std::pair{Right, "nextCard on 15 at 0"},
                                       {Left, "nextCard on 14 at 0"},
                                       {Card, "flip on 16 at 0"},

@@ -33,9 +33,9 @@ TEST(Quiz, ARightCardIsSpokenAndHopsIntoTheBlank) {
     const auto cards = readCards(player);
     ASSERT_EQ(cards.size(), 1U);
     EXPECT_EQ(valueOf(cards[0].face.value()), answer);
-    EXPECT_THAT(cards[0].paper.centre, IsAt(blank + Vec2{-3, -13}));
+    EXPECT_THAT(cards[0].paper.centre, isAt(blank + Vec2{-3, -13}));
     EXPECT_FALSE(player.sees("blankCard"));
-    EXPECT_THAT(player.get("progressCheck").centre, IsAt(center + Vec2{-131, 114}));
+    EXPECT_THAT(player.get("progressCheck").centre, isAt(center + Vec2{-131, 114}));
 }
 
 TEST(Quiz, AWrongCardTumblesAndThereIsNoSecondTry) {
@@ -71,7 +71,7 @@ TEST(Quiz, TheTimeLimitStrikesOnceAndOnlyAnOpenQuestion) {
     for (const SeenCard& card : readCards(player)) player.tap(card.paper.centre);
     player.wait(900ms);
     EXPECT_THAT(soundsSince(player, struck), ElementsAre("timesUp on 19 at 0", "bwip on 20 at 0"));
-    EXPECT_THAT(player.get("X").centre, IsAt(player.get("blankCard").centre + Vec2{2, -4}));
+    EXPECT_THAT(player.get("X").centre, isAt(player.get("blankCard").centre + Vec2{2, -4}));
     EXPECT_EQ(player.findAll("progressX").size(), 1U);
 
     player.waitForInput();
