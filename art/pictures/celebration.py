@@ -24,12 +24,13 @@ def reflection():
 
 
 def confetti():
+    """Small bits, far apart: dozens of these fly at once, and the points behind them must still be read."""
     return group(
-        silhouette("star", YELLOW, -9, -10, 0.75, -15),
-        place(box(10, 6, 1.2, fill=PINK), 12, -10, turn=35),
-        place(box(9, 5.5, 1.2, fill=BLUE), -12, 11, turn=-30),
-        line("M5 16q1-6 5-5t6-6", ORANGE, 3.4),
-        disc(2.8, 1, 2, fill=GREEN))
+        silhouette("star", YELLOW, -12, -12, 0.5, -15),
+        place(box(7.5, 4.5, 1, fill=PINK), 14, -12, turn=35),
+        place(box(7, 4.2, 1, fill=BLUE), -13, 13, turn=-30),
+        line("M9 18q1-5 4-4t5-5", ORANGE, 2.5),
+        disc(2.1, 1, 2, fill=GREEN))
 
 
 def pictures():

@@ -16,7 +16,8 @@ def hatched(*shapes):
 
 
 def chalk_division_sign():
-    return hatched(path("M-18-4.2L17.6-4.8 18 4.2-17.6 4.7Z"), disc(5.8, 0.3, -16.5), disc(5.8, -0.3, 16.5))
+    """A little right of centre, away from the dividend, which is the longer number."""
+    return hatched(path("M-12-3.7L17.6-4.2 18 3.7-11.6 4.1Z"), disc(5, 3.3, -14.5), disc(5, 2.7, 14.5))
 
 
 def answer_slot():
