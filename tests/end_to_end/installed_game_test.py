@@ -40,7 +40,9 @@ class InstalledGame(unittest.TestCase):
     def setUp(self):
         self.home = Path(self.enterContext(tempfile.TemporaryDirectory(prefix="plumora-")))
         self.prefix = self.home / "a prefix"
-        subprocess.run(["cmake", "--install", BUILD_DIR, "--prefix", self.prefix], check=True, capture_output=True)
+        # Naming the only component spares the manifest of a real installation, which may well be root's.
+        install = ["cmake", "--install", BUILD_DIR, "--prefix", self.prefix, "--component", "Unspecified"]
+        subprocess.run(install, check=True, stdout=subprocess.DEVNULL)
         self.program = self.prefix / "bin/plumora"
         self.resources = self.prefix / "share/plumora/resources"
         self.recording = self.home / "sound.wav"
