@@ -36,11 +36,12 @@ def remote_hint(key_symbol, words, width, height, size):
 
 
 def parents_tag():
-    """Hangs on two strings that run off the top of the screen."""
-    strings = "M-34-38V-8M34-38V-8"
+    """Hangs on two strings. Their pins are above the top of the screen, except inside a television's safe area."""
+    strings = "M-34-32V-8M34-32V-8"
     holes = group(*(disc(2.6, x, -7, fill=INK) for x in (-34, 34)))
+    pins = group(*(disc(4, x, -32, fill=YELLOW, stroke=INK, stroke_width=1.6) for x in (-34, 34)))
     return group(place(plate(108, 45, lighter(PURPLE, 0.08), 12, 4), y=8), holes, line(strings, INK, 3.6),
-                 line(strings, PAPER, 1.8), chunky("For Parents", 15.8, y=9))
+                 line(strings, PAPER, 1.8), pins, chunky("For Parents", 15.8, y=9))
 
 
 def pictures():
