@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "platform/audio/channel.h"
 #include "platform/audio/sound_library.h"
@@ -24,6 +25,7 @@ constexpr int loopbackFrames(Duration span) {
 }  // namespace
 
 struct Mixer::State {
+    Output output;
     const Timeline& timeline;
     Journal& journal;
     SoundLibrary library;
@@ -33,9 +35,8 @@ struct Mixer::State {
     Task oneShotCompletion;
     bool paused = false;
 
-    std::optional<SoundOutput> speakers;
-    bool mayRender = false;
-    std::optional<SoundOutput> loopback;  ///< Opened by the first `render`: most headless runs never listen.
+    bool deviceTried = false;
+    std::optional<SoundOutput> opened;
     std::optional<Duration> renderedUntil;
 
     /// Gives the sound's length, which is 0 when it cannot be played.
@@ -52,23 +53,21 @@ struct Mixer::State {
         return *length;
     }
 
-    bool openLoopback() {
-        if (mayRender && !loopback) {
-            if (auto device = SoundDevice::openLoopback(loopbackRate))
-                loopback.emplace(std::move(device), library);
+    /// Null unless the mixer has that kind of output. It is opened when first needed: the first frame does
+    /// not wait for the speakers, and most headless runs never listen.
+    SoundOutput* open(Output kind) {
+        if (kind != output) return nullptr;
+        if (!std::exchange(deviceTried, true)) {
+            auto device = kind == Output::Device ? SoundDevice::openSpeakers()
+                                                 : SoundDevice::openLoopback(loopbackRate);
+            if (device) opened.emplace(std::move(device), library);
         }
-        return loopback.has_value();
+        return opened ? &*opened : nullptr;
     }
 };
 
 Mixer::Mixer(Output output, const Files& files, Timeline& timeline, Journal& journal)
-    : state_(new State{timeline, journal, SoundLibrary{files}}) {
-    if (output == Output::Loopback) {
-        state_->mayRender = true;
-    } else if (auto device = SoundDevice::openSpeakers()) {
-        state_->speakers.emplace(std::move(device), state_->library);
-    }
-}
+    : state_(new State{output, timeline, journal, SoundLibrary{files}}) {}
 
 Mixer::~Mixer() {
     stopOneShot();
@@ -76,7 +75,7 @@ Mixer::~Mixer() {
 
 void Mixer::load(std::span<const std::string> files) {
     // Without speakers a sound is no more than its length, and that is read in no time when it is played.
-    if (state_->speakers) state_->speakers->load(files);
+    if (auto* speakers = state_->open(Output::Device)) speakers->load(files);
 }
 
 void Mixer::play(std::string_view file, int channel, Repeat repeat) {
@@ -111,12 +110,13 @@ void Mixer::stopOneShot() {
 }
 
 void Mixer::commit() {
-    if (state_->speakers) state_->speakers->follow(state_->channels, state_->timeline.now());
+    if (auto* speakers = state_->open(Output::Device))
+        speakers->follow(state_->channels, state_->timeline.now());
 }
 
 void Mixer::setPaused(bool paused) {
     state_->paused = paused;
-    if (state_->speakers) state_->speakers->device().setPaused(paused);
+    if (auto* speakers = state_->open(Output::Device)) speakers->device().setPaused(paused);
 }
 
 std::vector<Mixer::Playing> Mixer::playing() const {
@@ -130,9 +130,10 @@ std::vector<Mixer::Playing> Mixer::playing() const {
 }
 
 std::vector<float> Mixer::render(Duration span) {
-    if (state_->paused || !state_->openLoopback()) return std::vector<float>(loopbackFrames(span));
+    SoundOutput* loopback = state_->paused ? nullptr : state_->open(Output::Loopback);
+    if (!loopback) return std::vector<float>(loopbackFrames(span));
 
-    SoundOutput& output = *state_->loopback;
+    SoundOutput& output = *loopback;
     const Duration now = state_->timeline.now();
     if (!state_->renderedUntil || *state_->renderedUntil < now) output.catchUp(state_->channels, now);
     state_->renderedUntil = now + span;

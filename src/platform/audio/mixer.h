@@ -37,7 +37,7 @@ public:
     Mixer(Output output, const Files& files, Timeline& timeline, Journal& journal);
     ~Mixer();
 
-    /// Decodes sounds ahead of time, so that playing them never waits for a file.
+    /// Starts decoding sounds in the background, so that playing them later never waits for a file.
     void load(std::span<const std::string> files);
 
     /// Replaces whatever plays on the channel. A missing or damaged sound leaves it silent.

@@ -48,7 +48,7 @@ std::optional<DecodedSound> decodeSound(const std::filesystem::path& file) {
     const auto sound = open(file);
     if (!sound) return std::nullopt;
 
-    DecodedSound decoded{sound->length(), sound->info.channels, sound->info.samplerate};
+    DecodedSound decoded{sound->info.channels, sound->info.samplerate};
     decoded.samples.reserve(sound->info.frames * sound->info.channels);
     std::array<float, samplesPerRead> block{};
     for (sf_count_t count = 0; (count = sf_read_float(sound->file.get(), block.data(), block.size())) > 0;) {

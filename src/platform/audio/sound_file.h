@@ -10,7 +10,6 @@
 namespace plumora {
 
 struct DecodedSound {
-    Duration length{};  ///< The same as `readSoundLength` gives.
     int channels = 1;
     int framesPerSecond = 0;
     std::vector<std::int16_t> samples;  ///< Interleaved.

@@ -10,7 +10,7 @@
 namespace plumora {
 namespace {
 
-constexpr std::size_t maxThreads = 8;
+constexpr std::size_t maxThreads = 3;  // Quick enough, and leaves cores for drawing meanwhile.
 
 /// Calls `work` once with each index below `count`, and returns when all are done.
 void inParallel(std::size_t count, const std::function<void(std::size_t)>& work) {
@@ -35,36 +35,31 @@ ALuint upload(const DecodedSound& sound) {
 }  // namespace
 
 std::optional<Duration> SoundLibrary::length(std::string_view name) {
-    return find(name).length;
-}
-
-ALuint SoundLibrary::buffer(std::string_view name) {
     Sound& sound = find(name);
-    if (!sound.buffer) sound.buffer = readWhole(name).buffer;
-    return *sound.buffer;
+    if (!sound.length) sound.length = readSoundLength(sound.file);
+    return sound.length;
 }
 
-void SoundLibrary::decode(std::span<const std::string> names) {
-    std::vector<std::pair<std::string_view, Sound*>> wanted;
-    for (const std::string& name : names) {
-        const auto [place, isNew] = sounds_.try_emplace(name);
-        if (isNew) wanted.emplace_back(name, &place->second);
-    }
-    inParallel(wanted.size(),
-               [&](std::size_t index) { *wanted[index].second = readWhole(wanted[index].first); });
+std::future<void> SoundLibrary::decodeAhead(std::span<const std::string> names) {
+    std::vector<Sound*> sounds;
+    for (const std::string& name : names) sounds.push_back(&find(name));
+    return std::async(std::launch::async, [sounds] {
+        inParallel(sounds.size(), [&](std::size_t index) { decoded(*sounds[index]); });
+    });
 }
 
 SoundLibrary::Sound& SoundLibrary::find(std::string_view name) {
     if (const auto known = sounds_.find(name); known != sounds_.end()) return known->second;
-    const auto path = files_.path(Folder::Resources, name);
-    return sounds_[std::string{name}] = {.length = path ? readSoundLength(*path) : std::nullopt};
+    Sound& sound = sounds_[std::string{name}];
+    sound.file = files_.path(Folder::Resources, name).value_or("");
+    return sound;
 }
 
-SoundLibrary::Sound SoundLibrary::readWhole(std::string_view name) const {
-    const auto path = files_.path(Folder::Resources, name);
-    const auto decoded = path ? decodeSound(*path) : std::nullopt;
-    if (!decoded) return {.buffer = AL_NONE};
-    return {.length = decoded->length, .buffer = upload(*decoded)};
+ALuint SoundLibrary::decoded(Sound& sound) {
+    std::call_once(sound.decoding, [&sound] {
+        if (const auto samples = decodeSound(sound.file)) sound.buffer = upload(*samples);
+    });
+    return sound.buffer;
 }
 
 }  // namespace plumora

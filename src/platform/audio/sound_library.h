@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -22,19 +24,22 @@ public:
 
     /// Nothing for a missing or damaged sound. Needs no device.
     std::optional<Duration> length(std::string_view name);
-    /// `AL_NONE` for a missing or damaged sound.
-    ALuint buffer(std::string_view name);
-    /// Fills the buffers of many sounds, on all cores.
-    void decode(std::span<const std::string> names);
+    /// `AL_NONE` for a missing or damaged sound. Decodes it now, unless that is done or under way.
+    ALuint buffer(std::string_view name) { return decoded(find(name)); }
+    /// Fills the buffers of many sounds in the background. The device must stay open until that is done;
+    /// destroying the future waits for it.
+    [[nodiscard]] std::future<void> decodeAhead(std::span<const std::string> names);
 
 private:
     struct Sound {
-        std::optional<Duration> length;
-        std::optional<ALuint> buffer;  ///< Nothing until it has been decoded.
+        std::filesystem::path file;
+        std::optional<Duration> length;  ///< Nothing until the header has been read.
+        std::once_flag decoding;
+        ALuint buffer = AL_NONE;
     };
 
     Sound& find(std::string_view name);
-    Sound readWhole(std::string_view name) const;
+    static ALuint decoded(Sound& sound);
 
     const Files& files_;
     std::map<std::string, Sound, std::less<>> sounds_;

@@ -44,7 +44,7 @@ SoundOutput::SoundOutput(std::unique_ptr<SoundDevice> device, SoundLibrary& libr
 
 void SoundOutput::load(std::span<const std::string> names) {
     device_->select();
-    library_.decode(names);
+    loading_ = library_.decodeAhead(names);
 }
 
 void SoundOutput::follow(std::span<const Channel> channels, Duration now) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -40,6 +41,7 @@ private:
     std::unique_ptr<SoundDevice> device_;
     SoundLibrary& library_;
     std::map<std::uint64_t, Voice> voices_;  ///< By playback.
+    std::future<void> loading_;  ///< After the device, so that the loading ends before that closes.
 };
 
 }  // namespace plumora
