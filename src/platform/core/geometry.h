@@ -77,6 +77,7 @@ struct Transform {
 
     /// The map that applies `inner` first.
     friend Transform operator*(const Transform& outer, const Transform& inner);
+    friend constexpr bool operator==(const Transform&, const Transform&) = default;
 };
 
 struct Color {

@@ -19,7 +19,7 @@ public:
 
     bool shoot(const std::filesystem::path& file) {
         if (!renderer_) return false;
-        services_.draw(*renderer_);
+        services_.draw(*renderer_, Pace::Still);
         return SDL_RenderFlush(target_.get()) == 0 && writePng(film_, file);
     }
 
@@ -46,9 +46,9 @@ std::optional<SceneNode> describe(const ShownObject& shown) {
 }  // namespace
 
 struct HeadlessHost::State {
-    State(const PlatformConfig& config, std::int64_t epoch)
+    State(const PlatformConfig& config, std::int64_t epoch, Mixer::Output sound)
         : services(config, {.pixels = config.size,
-                            .sound = Mixer::Output::Loopback,
+                            .sound = sound,
                             .openLink = [](const std::string&) {},
                             .seed = static_cast<std::uint64_t>(epoch),
                             .wallClock = [this, epoch] { return epoch + now() / 1s; }}) {
@@ -67,8 +67,8 @@ struct HeadlessHost::State {
     std::optional<Camera> camera;  ///< Most runs never need it.
 };
 
-HeadlessHost::HeadlessHost(const PlatformConfig& config, std::int64_t epoch)
-    : state_(std::make_unique<State>(config, epoch)) {}
+HeadlessHost::HeadlessHost(const PlatformConfig& config, std::int64_t epoch, Mixer::Output sound)
+    : state_(std::make_unique<State>(config, epoch, sound)) {}
 
 HeadlessHost::~HeadlessHost() = default;
 

@@ -29,7 +29,8 @@ struct LoggedEvent {
 class HeadlessHost final : public Host {
 public:
     /// `epoch` is the wall clock at the start, in seconds.
-    HeadlessHost(const PlatformConfig& config, std::int64_t epoch);
+    HeadlessHost(const PlatformConfig& config, std::int64_t epoch,
+                 Mixer::Output sound = Mixer::Output::Loopback);
     ~HeadlessHost() override;
 
     Platform& platform() override;

@@ -58,9 +58,9 @@ bool Services::takeChanged() {
     return stage_.takeChanged() || alertChanged;
 }
 
-void Services::draw(Renderer& renderer) {
+void Services::draw(Renderer& renderer, Pace pace) {
     alerts_.update();
-    renderer.draw({&stage_, &alerts_.stage()});
+    renderer.draw({&stage_, &alerts_.stage()}, pace);
 }
 
 }  // namespace plumora

@@ -39,7 +39,7 @@ public:
 
     /// Whether the screen looks different than at the last call.
     bool takeChanged();
-    void draw(Renderer& renderer);
+    void draw(Renderer& renderer, Pace pace);
 
 private:
     Journal journal_;

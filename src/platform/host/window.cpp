@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "platform/host/heap.h"
 #include "platform/render/picture_codec.h"
 
 namespace plumora {
@@ -53,6 +54,7 @@ void setIcon(SDL_Window& window, const PlatformConfig& config) {
 }  // namespace
 
 Window::Video::Video() {
+    shareOneHeap();  // Before the drivers start their threads.
     chooseVideoDrivers();
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -60,6 +62,7 @@ Window::Video::Video() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw failure("there is no display to play on");
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);  // Without it there are still the mouse and the keyboard.
     SDL_StopTextInput();                         // Or an input method would keep keys to itself.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);   // Everything is flat.
 }
 
 Window::Video::~Video() {
@@ -72,6 +75,10 @@ Window::Window(const PlatformConfig& config)
     if (!renderer_) throw failure("cannot draw in the window");
     setIcon(*window_, config);
     SDL_ShowWindow(window_.get());
+}
+
+void Window::present() const {
+    SDL_RenderPresent(renderer_.get());
 }
 
 PixelSize Window::size() const {

@@ -12,6 +12,8 @@ public:
     explicit Window(const PlatformConfig& config);
 
     SDL_Renderer& renderer() const { return *renderer_; }
+    /// Shows what has been drawn.
+    void present() const;
     /// In the units of the mouse's position; on a high-DPI display each is several pixels.
     PixelSize size() const;
     PixelSize pixels() const;

@@ -82,9 +82,10 @@ private:
 
     void drawIfChanged() {
         const bool stale = std::exchange(windowStale_, false);
-        if (!services_.takeChanged() && !stale) return;
-        services_.draw(renderer_);
-        SDL_RenderPresent(&window_.renderer());
+        if (!services_.takeChanged() && !stale && renderer_.complete()) return;
+        // A window that has nothing to show yet may as well wait for the background.
+        services_.draw(renderer_, stale ? Pace::Still : Pace::Live);
+        window_.present();
     }
 
     Window window_;

@@ -20,7 +20,7 @@ public:
         return fonts_.measure(text, style);
     }
 
-    const PictureLibrary& pictures() const { return pictures_; }
+    PictureLibrary& pictures() { return pictures_; }
     FontLibrary& fonts() { return fonts_; }
 
 private:

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <optional>
+#include <utility>
 
 #include <SDL.h>
 
@@ -38,7 +41,10 @@ void bleedAround(Pixel* pixel, int rowLength) {
 
 }  // namespace
 
-Bitmap::Bitmap(PixelSize size) : size_(size), pixels_(index(0, size.height)) {}
+Bitmap::Bitmap(PixelSize size) : size_(size) {
+    pixels_.reserve(static_cast<std::size_t>(size.width + 2) * (size.height + 2));  // Room for the frame.
+    pixels_.resize(index(0, size.height));
+}
 
 Bitmap Bitmap::copyOf(SDL_Surface* surface) {
     if (!surface) return {};
@@ -86,13 +92,41 @@ Bitmap Bitmap::halved() const {
     return half;
 }
 
-Bitmap Bitmap::framed() const {
-    Bitmap larger{{width() + 2, height() + 2}};
-    for (int y = 0; y < height(); ++y) std::copy_n(&at(0, y), width(), &larger.at(1, y + 1));
-    for (Pixel& pixel : larger.pixels_) {
-        if (pixel.a != 0) bleedAround(&pixel, larger.width());  // The frame keeps the neighbours in bounds.
+Rect Bitmap::visibleBox() const {
+    std::optional<Rect> box;
+    for (int y = 0; y < height(); ++y) {
+        int left = 0;
+        int right = width();
+        while (left < right && at(left, y).a == 0) ++left;
+        while (left < right && at(right - 1, y).a == 0) --right;
+        const Rect row{1.0 * left, 1.0 * y, 1.0 * right, y + 1.0};
+        if (!row.empty()) box = united(box.value_or(row), row);
     }
-    return larger;
+    return box.value_or(Rect{});
+}
+
+void Bitmap::crop(const Rect& part) {
+    const PixelSize kept{static_cast<int>(part.width()), static_cast<int>(part.height())};
+    for (int y = 0; y < kept.height; ++y) {
+        const Pixel& row = at(static_cast<int>(part.left), static_cast<int>(part.top) + y);
+        std::memmove(&pixels_[y * kept.width], &row, kept.width * sizeof(Pixel));
+    }
+    size_ = kept;
+    pixels_.resize(index(0, height()));
+}
+
+void Bitmap::addFrame() {
+    const PixelSize inner = std::exchange(size_, {width() + 2, height() + 2});
+    pixels_.resize(index(0, height()));
+    for (int y = inner.height; y > 0;
+         --y) {  // From the bottom, so that no row lands on one still to be moved.
+        std::memmove(&at(1, y), &pixels_[(y - 1) * inner.width], inner.width * sizeof(Pixel));
+        at(0, y) = at(width() - 1, y) = {};
+    }
+    std::fill_n(pixels_.begin(), width(), Pixel{});
+    for (Pixel& pixel : pixels_) {
+        if (pixel.a != 0) bleedAround(&pixel, width());  // The frame keeps the neighbours in bounds.
+    }
 }
 
 }  // namespace plumora

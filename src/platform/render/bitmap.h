@@ -41,9 +41,15 @@ public:
 
     /// Half as wide and high, rounded up.
     Bitmap halved() const;
-    /// Ready to be filtered: with one transparent pixel all around, so that its edges come out smooth when it
-    /// is drawn turned, and with no black in the transparent pixels next to visible ones.
-    Bitmap framed() const;
+    /// The box around all pixels that can be seen.
+    Rect visibleBox() const;
+
+    // These two work in place, as a copy of a large picture costs more than the work itself.
+
+    void crop(const Rect& part);
+    /// Makes it ready to be filtered: with one transparent pixel all around, so that its edges come out
+    /// smooth when it is drawn turned, and with no black in the transparent pixels next to visible ones.
+    void addFrame();
 
 private:
     std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * width() + x; }

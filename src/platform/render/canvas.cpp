@@ -44,6 +44,26 @@ PixelSize Canvas::size() const {
 void Canvas::clear(const Rect& window) {
     SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(&renderer_);
+    clipTo(window);
+}
+
+SdlHandle<SDL_Texture> Canvas::record(const std::function<void()>& paint) {
+    const PixelSize pixels = size();
+    SdlHandle<SDL_Texture> frame{SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGB888,
+                                                   SDL_TEXTUREACCESS_TARGET, pixels.width, pixels.height)};
+    if (!frame || SDL_SetRenderTarget(&renderer_, frame.get()) != 0) return {};
+    paint();
+    SDL_SetRenderTarget(&renderer_, nullptr);
+    return frame;
+}
+
+void Canvas::replay(SDL_Texture& frame, const Rect& window) {
+    SDL_RenderSetClipRect(&renderer_, nullptr);
+    SDL_RenderCopy(&renderer_, &frame, nullptr, nullptr);
+    clipTo(window);
+}
+
+void Canvas::clipTo(const Rect& window) {
     const auto clip = convert<SDL_Rect>(rounded(window));
     SDL_RenderSetClipRect(&renderer_, &clip);
 }
@@ -56,7 +76,7 @@ void Canvas::fill(const Placement& placement) {
 }
 
 void Canvas::draw(const Sprite& sprite, const Placement& placement) {
-    if (!sprite.texture) return;
+    if (!sprite.texture || sprite.texels.empty()) return;
     // A background needs neither blending nor a soft edge, and is by far the largest thing to draw.
     const bool solid = sprite.opaque && placement.upright() && placement.alpha >= 1;
     SDL_SetTextureBlendMode(sprite.texture.get(), solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

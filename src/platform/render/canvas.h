@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "platform/core/geometry.h"
@@ -17,6 +18,8 @@ struct Placement {
 
     Size pixelSize() const { return toPixels.sides({bounds.width(), bounds.height()}); }
     bool upright() const { return toPixels.b == 0 && toPixels.c == 0; }
+
+    friend bool operator==(const Placement&, const Placement&) = default;
 };
 
 /// The few drawing operations that a stage needs, on any of SDL's renderers.
@@ -27,11 +30,16 @@ public:
     PixelSize size() const;
     /// Starts a frame: all is black, and stays so outside `window`.
     void clear(const Rect& window);
+    /// Keeps what `paint` draws as a whole frame, and does not show it. Null when the renderer cannot.
+    SdlHandle<SDL_Texture> record(const std::function<void()>& paint);
+    /// Starts a frame as a copy of a recorded one, which stays as it is outside `window`.
+    void replay(SDL_Texture& frame, const Rect& window);
     /// Fills the bounds of an upright object.
     void fill(const Placement& placement);
     void draw(const Sprite& sprite, const Placement& placement);
 
 private:
+    void clipTo(const Rect& window);
     void copy(const Sprite& sprite, const Rect& texels, const Transform& toPixels);
 
     SDL_Renderer& renderer_;

@@ -1,6 +1,7 @@
 #include "platform/render/picture_codec.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 namespace plumora {
 namespace {
@@ -45,6 +46,25 @@ bool isReasonable(PixelSize size) {
     return fits(size.width) && fits(size.height) && size.width * size.height <= maxPixels;
 }
 
+/// Not through SDL, which would hold all pixels a second time.
+Bitmap decodePng(std::string_view bytes) {
+    png_image png{.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return {};
+    png.format = PNG_FORMAT_BGRA;
+    png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    Bitmap bitmap{{static_cast<int>(png.width), static_cast<int>(png.height)}};
+    if (!png_image_finish_read(&png, nullptr, &bitmap.at(0, 0), 0, nullptr)) return {};
+    return bitmap;
+}
+
+Bitmap decodeJpeg(std::string_view bytes) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!stream) return {};
+    const SdlHandle<SDL_Surface> surface{IMG_LoadJPG_RW(stream)};
+    SDL_RWclose(stream);
+    return Bitmap::copyOf(surface.get());
+}
+
 }  // namespace
 
 std::optional<PixelSize> peekPictureSize(std::string_view bytes) {
@@ -56,12 +76,7 @@ std::optional<PixelSize> peekPictureSize(std::string_view bytes) {
 
 Bitmap decodePicture(std::string_view bytes) {
     if (!peekPictureSize(bytes)) return {};
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!stream) return {};
-    const auto decode = bytes.starts_with(pngStart) ? IMG_LoadPNG_RW : IMG_LoadJPG_RW;
-    const SdlHandle<SDL_Surface> surface{decode(stream)};
-    SDL_RWclose(stream);
-    return Bitmap::copyOf(surface.get());
+    return bytes.starts_with(pngStart) ? decodePng(bytes) : decodeJpeg(bytes);
 }
 
 bool writePng(Bitmap& bitmap, const std::filesystem::path& file) {

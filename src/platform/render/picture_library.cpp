@@ -43,11 +43,14 @@ const PictureSource* PictureLibrary::find(const PictureFile& picture) const {
     return source ? &*source : nullptr;
 }
 
-Bitmap PictureLibrary::decode(const PictureSource& source) const {
-    const auto bytes = files_.read(source.file.folder, source.file.name, maxPictureFileBytes);
-    Bitmap bitmap = bytes ? decodePicture(*bytes) : Bitmap{};
-    if (bitmap.empty()) journal_.emit({JournalEntry::Kind::Missing, source.file.name});
-    return bitmap;
+Bitmap PictureLibrary::decode(const PictureFile& file) const {
+    const auto bytes = files_.read(file.folder, file.name, maxPictureFileBytes);
+    return bytes ? decodePicture(*bytes) : Bitmap{};
+}
+
+void PictureLibrary::discard(const PictureFile& picture) {
+    sources_[picture].reset();
+    journal_.emit({JournalEntry::Kind::Missing, picture.name});
 }
 
 std::optional<PictureSource> PictureLibrary::search(const PictureFile& picture) const {

@@ -26,8 +26,10 @@ public:
     bool load(const PictureFile& picture);
     /// Null unless the picture has been loaded.
     const PictureSource* find(const PictureFile& picture) const;
-    /// Empty when the file turns out to be damaged.
-    Bitmap decode(const PictureSource& source) const;
+    /// Empty when the file turns out to be damaged. May be called on any thread.
+    Bitmap decode(const PictureFile& file) const;
+    /// Reports a picture that could not be decoded, and finds it no more.
+    void discard(const PictureFile& picture);
 
 private:
     std::optional<PictureSource> search(const PictureFile& picture) const;

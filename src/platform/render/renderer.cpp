@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace plumora {
 namespace {
 
 // What the caches may keep, in multiples of the screen's own pixels.
-constexpr double pictureBudgetScreens = 8;
+constexpr double pictureBudgetScreens = 5;
 constexpr double rasterBudgetScreens = 1;
 
 /// How many times artwork is to be doubled, or halved when negative, to be drawn at `zoom`. Filtering mixes
@@ -16,6 +17,11 @@ int doublingsFor(Size zoom, int fewest, int most) {
     constexpr double toleratedExcess = 0.15;  // Artwork may be stretched by about a tenth.
     const double doublings = std::ceil(std::log2(std::max(zoom.width, zoom.height)) - toleratedExcess);
     return static_cast<int>(std::clamp<double>(doublings, fewest, most));
+}
+
+int halvingsFor(PixelSize picture, Size shown) {
+    constexpr int mostHalvings = 4;
+    return -doublingsFor({shown.width / picture.width, shown.height / picture.height}, -mostHalvings, 0);
 }
 
 Artwork reduced(Bitmap bitmap, int halvings) {
@@ -36,19 +42,58 @@ std::string keyOf(std::string name, std::initializer_list<double> numbers) {
 Renderer::Renderer(SDL_Renderer& target, AssetLibrary& assets, const Screen& screen)
     : assets_(assets), screen_(screen), canvas_(target), pictures_(target), rasters_(target) {}
 
-void Renderer::draw(std::initializer_list<const Stage*> stages) {
+void Renderer::draw(std::initializer_list<const Stage*> stages, Pace pace) {
+    pace_ = pace;
+    complete_ = true;
     view_ = screen_.toPixels(canvas_.size());
-    canvas_.clear(view_(screen_.visible));
-    for (const Stage* stage : stages) {
-        for (const ShownObject& shown : stage->shown()) {
-            const DisplayObject& object = shown.object;
-            const Rect bounds = object.contentRect();
-            if (intersection(shown.toScreen(bounds), screen_.visible).empty() || bounds.empty()) continue;
-            const Placement placement{bounds, object.mask, view_ * shown.toScreen, object.tint, shown.alpha};
-            std::visit([&](const auto& content) { paint(content, placement); }, object.content);
+    window_ = view_(screen_.visible);
+    const std::vector<Item> items = place(stages);
+    const bool hasBackground = !items.empty() && startWithBackground(items.front());
+    if (!hasBackground) canvas_.clear(window_);
+    for (const Item& item : std::span{items}.subspan(hasBackground ? 1 : 0)) {
+        if (isInSight(item.placement)) {
+            std::visit([&](const auto& content) { paint(content, item.placement); }, item.content);
+        } else if (const auto* picture = std::get_if<PictureFile>(&item.content);
+                   picture && pace == Pace::Live) {
+            spriteOf(*picture, item.placement);  // What waits beside the screen is about to slide in.
         }
     }
     trimCaches();
+}
+
+std::vector<Renderer::Item> Renderer::place(std::initializer_list<const Stage*> stages) const {
+    std::vector<Item> items;
+    for (const Stage* stage : stages) {
+        for (const auto& [object, toScreen, alpha] : stage->shown()) {
+            const Placement placement{object.contentRect(), object.mask, view_ * toScreen, object.tint,
+                                      alpha};
+            if (!placement.bounds.empty()) items.push_back({object.content, placement});
+        }
+    }
+    return items;
+}
+
+bool Renderer::isInSight(const Placement& placement) const {
+    return !intersection(placement.toPixels(placement.bounds), window_).empty();
+}
+
+/// The picture at the bottom has the most pixels and hardly ever changes. So it is scaled once, and after
+/// that copied pixel for pixel, which also spares clearing the frame.
+bool Renderer::startWithBackground(const Item& bottom) {
+    const auto* picture = std::get_if<PictureFile>(&bottom.content);
+    const PictureSource* source = picture ? assets_.pictures().find(*picture) : nullptr;
+    if (!source) return false;
+    const Background wanted{source->identity, bottom.placement, window_};
+    if (background_ != wanted) {
+        background_ = wanted;
+        backgroundFrame_ = canvas_.record([&] {
+            canvas_.clear(window_);
+            paint(*picture, bottom.placement);
+        });
+        if (!complete_) background_.reset();
+    }
+    if (backgroundFrame_) canvas_.replay(*backgroundFrame_, window_);
+    return backgroundFrame_ != nullptr;
 }
 
 void Renderer::paint(const DisplayObject::Rectangle& rectangle, const Placement& placement) {
@@ -64,14 +109,7 @@ void Renderer::paint(const DisplayObject::Rectangle& rectangle, const Placement&
 }
 
 void Renderer::paint(const PictureFile& picture, const Placement& placement) {
-    constexpr int mostHalvings = 4;
-    const PictureSource* source = assets_.pictures().find(picture);
-    if (!source) return;
-    const Size shown = placement.pixelSize();
-    const Size zoom{shown.width / source->size.width, shown.height / source->size.height};
-    const int halvings = -doublingsFor(zoom, -mostHalvings, 0);
-    const auto make = [&] { return reduced(assets_.pictures().decode(*source), halvings); };
-    canvas_.draw(pictures_.get(keyOf(source->identity, {static_cast<double>(halvings)}), make), placement);
+    if (const Sprite* sprite = spriteOf(picture, placement)) canvas_.draw(*sprite, placement);
 }
 
 void Renderer::paint(const DisplayObject::Text& text, const Placement& placement) {
@@ -81,6 +119,31 @@ void Renderer::paint(const DisplayObject::Text& text, const Placement& placement
                                   {style.size, style.wrapWidth, static_cast<double>(style.align), scale});
     const auto make = [&] { return assets_.fonts().rasterise(text.text, style, scale); };
     canvas_.draw(rasters_.get(key, make), placement);
+}
+
+/// Null for a picture that is missing or late.
+const Sprite* Renderer::spriteOf(const PictureFile& picture, const Placement& placement) {
+    PictureLibrary& library = assets_.pictures();
+    const PictureSource* source = library.find(picture);
+    if (!source) return nullptr;
+    const int halvings = halvingsFor(source->size, placement.pixelSize());
+    const std::string key = keyOf(source->identity, {static_cast<double>(halvings)});
+    const auto make = [&library, file = source->file, halvings] {
+        return reduced(library.decode(file), halvings);
+    };
+    const Sprite* sprite =
+        mayBeLate(placement) ? pictures_.getWhenReady(key, make) : &pictures_.get(key, make);
+    if (!sprite) complete_ = false;
+    if (sprite && !sprite->texture) library.discard(picture);
+    return sprite;
+}
+
+/// Nobody misses a picture that has only begun to fade in, but a stall is felt. The same goes for those that
+/// span the screen: they all fade or slide in, and take longer to decode than a frame lasts.
+bool Renderer::mayBeLate(const Placement& placement) const {
+    constexpr double faintAlpha = 0.3;
+    const bool spansScreen = placement.bounds.width() >= screen_.viewable.width;
+    return pace_ == Pace::Live && (placement.alpha < faintAlpha || spansScreen || !isInSight(placement));
 }
 
 /// Pixels per content unit. It changes in steps, or a text that grows would be rasterised for every frame.

@@ -7,36 +7,59 @@
 namespace plumora {
 namespace {
 
-Sprite upload(SDL_Renderer& renderer, Artwork artwork) {
-    if (artwork.bitmap.empty()) return {};
-    const Size size = artwork.bitmap.size().asSize();
-    const bool opaque = artwork.bitmap.opaque();
-    Bitmap& bitmap = artwork.bitmap = artwork.bitmap.framed();
+SdlHandle<SDL_Texture> upload(SDL_Renderer& renderer, const Bitmap& bitmap) {
+    if (bitmap.empty()) return {};
     SdlHandle<SDL_Texture> texture{SDL_CreateTexture(
         &renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, bitmap.width(), bitmap.height())};
     if (!texture) return {};
     SDL_UpdateTexture(texture.get(), nullptr, &bitmap.at(0, 0),
                       bitmap.width() * static_cast<int>(sizeof(Pixel)));
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return {std::move(texture), {1, 1, size.width + 1, size.height + 1}, artwork.extent, opaque};
-}
-
-std::size_t bytesOf(const Sprite& sprite) {
-    const Rect texels = sprite.texelsWithFrame();
-    return sizeof(Sprite) + static_cast<std::size_t>(texels.width() * texels.height()) * sizeof(Pixel);
+    return texture;
 }
 
 }  // namespace
 
-const Sprite& SpriteCache::get(const std::string& key, const std::function<Artwork()>& make) {
+const Sprite& SpriteCache::get(const std::string& key, const Maker& make) {
+    return finish(use(key, make, std::launch::deferred));
+}
+
+const Sprite* SpriteCache::getWhenReady(const std::string& key, const Maker& make) {
+    Entry& entry = use(key, make, std::launch::async);
+    const bool underWay =
+        entry.draft.valid() && entry.draft.wait_for(std::chrono::seconds{0}) == std::future_status::timeout;
+    return underWay ? nullptr : &finish(entry);
+}
+
+/// Transparent margins are cut off: they would cost as much to keep and to draw as the rest.
+SpriteCache::Draft SpriteCache::draftOf(Artwork artwork) {
+    Bitmap& bitmap = artwork.bitmap;
+    if (bitmap.empty()) return {};
+    const Size size = bitmap.size().asSize();
+    const Rect visible = bitmap.visibleBox();
+    const Transform toExtent = Transform::between({0, 0, size.width, size.height}, artwork.extent);
+    const bool opaque = bitmap.opaque();
+    bitmap.crop(visible);
+    bitmap.addFrame();
+    return {std::move(bitmap), toExtent(visible), opaque};
+}
+
+SpriteCache::Entry& SpriteCache::use(const std::string& key, const Maker& make, std::launch how) {
     const auto [place, isNew] = entries_.try_emplace(key);
     Entry& entry = place->second;
-    if (isNew) {
-        entry.sprite = upload(renderer_, make());
-        entry.bytes = bytesOf(entry.sprite);
-        bytes_ += entry.bytes;
-    }
+    if (isNew) entry.draft = std::async(how, [make] { return draftOf(make()); });
     entry.lastFrame = frame_;
+    return entry;
+}
+
+const Sprite& SpriteCache::finish(Entry& entry) {
+    if (!entry.draft.valid()) return entry.sprite;
+    const Draft draft = entry.draft.get();
+    const Size size = draft.framed.size().asSize();
+    entry.sprite = {
+        upload(renderer_, draft.framed), {1, 1, size.width - 1, size.height - 1}, draft.extent, draft.opaque};
+    entry.bytes = sizeof(Sprite) + static_cast<std::size_t>(size.width * size.height) * sizeof(Pixel);
+    bytes_ += entry.bytes;
     return entry.sprite;
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <string>
 #include <unordered_map>
 
@@ -23,20 +24,36 @@ struct Sprite {
 /// Keeps the sprites that were drawn most recently.
 class SpriteCache {
 public:
+    using Maker = std::function<Artwork()>;
+
     explicit SpriteCache(SDL_Renderer& renderer) : renderer_(renderer) {}
 
     /// Calls `make` unless a sprite is known by `key`.
-    const Sprite& get(const std::string& key, const std::function<Artwork()>& make);
+    const Sprite& get(const std::string& key, const Maker& make);
+    /// The same, but a copy of `make` runs on another thread; null until that is done.
+    const Sprite* getWhenReady(const std::string& key, const Maker& make);
     /// Drops the stalest sprites until the rest fit into `budgetBytes`, but none that this frame has used.
     void endFrame(std::size_t budgetBytes);
     std::size_t bytes() const { return bytes_; }
 
 private:
+    /// All of a sprite that can be made without the renderer.
+    struct Draft {
+        Bitmap framed;
+        Rect extent;
+        bool opaque = false;
+    };
+
     struct Entry {
+        std::future<Draft> draft;  ///< Valid until the sprite has been made of it.
         Sprite sprite;
         std::size_t bytes = 0;
         std::uint64_t lastFrame = 0;
     };
+
+    static Draft draftOf(Artwork artwork);
+    Entry& use(const std::string& key, const Maker& make, std::launch how);
+    const Sprite& finish(Entry& entry);
 
     SDL_Renderer& renderer_;
     std::unordered_map<std::string, Entry> entries_;

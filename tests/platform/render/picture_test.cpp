@@ -62,6 +62,18 @@ TEST_F(PictureTest, AMaskCutsThePictureWithoutSqueezingIt) {
     EXPECT_TRUE(inkBounds(shot()).empty());
 }
 
+TEST_F(PictureTest, TransparentMarginsKeepTheRestInItsPlace) {
+    paint("resources/blank.png", {40, 20}, Pixel{});
+    paint("resources/corner.png", {40, 20},
+          [](int x, int y) { return x >= 30 && y < 6 ? whitePixel : Pixel{}; });
+    add("blank.png");
+    const Node corner = add("corner.png");
+    EXPECT_EQ(inkBounds(shot()), (Rect{110, 90, 120, 96}));
+    corner.setScale({-1, 1}).setMask({-100, -100, 15, 100});
+    EXPECT_EQ(inkBounds(shot()), (Rect{85, 90, 90, 96}));
+    EXPECT_THAT(takeLog(), IsEmpty());
+}
+
 TEST_F(PictureTest, TransparentBlackLeavesNoFringe) {
     paint("resources/dot.png", {8, 8}, [](int x, int y) { return x > 2 && y > 2 ? whitePixel : Pixel{}; });
     root.addRectangle({400, 400});
