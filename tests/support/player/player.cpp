@@ -24,7 +24,7 @@ std::string stemOf(std::string_view file) {
     return std::string{file.substr(0, file.rfind('.'))};
 }
 
-Player::Player(Setup setup) {
+Player::Player(Setup setup) : sound_(setup.sound) {
     if (setup.savedData) documents_.write("savedData.txt", *setup.savedData);
     setup.options.insert(setup.options.begin(), {"--documents", documents_.path()});
     options_ = parseOptions(setup.options, HostKind::Headless);
@@ -38,7 +38,7 @@ void Player::relaunch() {
     app_.reset();
     log_.clear();
     host_.reset();
-    host_ = std::make_unique<HeadlessHost>(options_.platform, options_.epoch);
+    host_ = std::make_unique<HeadlessHost>(options_.platform, options_.epoch, sound_);
     app_ = std::make_unique<App>(host_->platform(), options_.version, options_.settings);
 }
 

@@ -24,6 +24,7 @@ public:
         std::vector<std::string> options;      ///< As on the command line.
         std::optional<std::string> savedData;  ///< What the saved file holds before the first launch.
         RatePromptValues ratePrompt;
+        Mixer::Output sound = Mixer::Output::Loopback;
     };
 
     Player() : Player(Setup{}) {}
@@ -84,6 +85,7 @@ private:
 
     TempFolder documents_;
     Options options_;
+    Mixer::Output sound_;
     std::unique_ptr<HeadlessHost> host_;
     std::unique_ptr<App> app_;
     std::vector<LoggedEvent> log_;

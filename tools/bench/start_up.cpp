@@ -1,0 +1,104 @@
+#include <algorithm>
+#include <csignal>
+#include <ctime>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/app.h"
+#include "app/options.h"
+#include "bench/benchmarks.h"
+#include "platform/host/window_host.h"
+#include "support/temp_folder.h"
+
+namespace plumora {
+namespace {
+
+constexpr int runs = 9;
+
+template <class Run>
+double median(Run run) {
+    std::vector<double> values(runs);
+    std::ranges::generate(values, run);
+    std::ranges::sort(values);
+    return values[runs / 2];
+}
+
+/// What the game's `main` sets up, with documents of its own.
+struct WindowedGame {
+    TempFolder documents;
+    Options options = parseOptions({"--documents", documents.path()}, HostKind::Window);
+    WindowHost host{options.platform};
+    App app{host.platform(), options.version, options.settings};
+};
+
+double launchMs() {
+    const std::string command =
+        "exec '" + std::filesystem::read_symlink("/proc/self/exe").string() + "' launch";
+    const Stopwatch watch;
+    const std::unique_ptr<FILE, int (*)(FILE*)> child{popen(command.c_str(), "r"), pclose};
+    if (!child || std::fgetc(child.get()) == EOF) throw std::runtime_error{"the game did not start"};
+    return watch.elapsedMs();
+}
+
+double soundLoadingMs() {
+    const PlatformConfig config = parseOptions({}, HostKind::Window).platform;
+    const Files files{config.resources, config.documents};
+    Timeline timeline;
+    Journal journal;
+    std::optional<Mixer> mixer{std::in_place, Mixer::Output::Device, files, timeline, journal};
+    mixer->commit();  // It opens the device.
+    const Stopwatch watch;
+    mixer->load(files.listResources("Audio"));
+    mixer.reset();  // It waits for the loading to end.
+    return watch.elapsedMs();
+}
+
+void pressPlay(Stage& stage) {
+    for (const ShownObject& shown : stage.shown()) {
+        const auto* picture = std::get_if<PictureFile>(&shown.object.content);
+        if (!picture || !picture->name.ends_with("playArrow.png")) continue;
+        const Vec2 arrow = shown.toScreen(shown.object.contentRect().centre());
+        for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) stage.touch({phase, arrow});
+        return;
+    }
+}
+
+}  // namespace
+
+void showFirstFrame(Report&) {
+    WindowedGame game;
+    game.host.step(0);
+    std::puts("shown");
+    std::fflush(stdout);
+}
+
+void measureFirstFrame(Report& report) {
+    report.figure("from the launch to the first frame", median(launchMs), 300, "ms");
+}
+
+void measureSoundLoading(Report& report) {
+    report.figure("loading all sounds", median(soundLoadingMs), 400, "ms");
+}
+
+/// In real time, through the game's own loop, with the menu music playing.
+void measureRest(Report& report) {
+    constexpr Duration titleShown = 6s;
+    constexpr Duration restBegins = 10s;
+    constexpr Duration restTime = 10s;
+    WindowedGame game;
+    Scope script{game.host.platform().timeline};
+    std::clock_t busy = 0;
+    script.after(titleShown, [&] { pressPlay(game.host.platform().stage); });
+    script.after(restBegins, [&] { busy = std::clock(); });
+    script.after(restBegins + restTime, [&] {
+        busy = std::clock() - busy;
+        std::raise(SIGTERM);
+    });
+    game.host.run();
+    if (game.app.currentState() == ScreenState::Title) throw std::runtime_error{"the title did not give way"};
+    report.figure("of a core, resting on a choose screen", 100.0 * busy / CLOCKS_PER_SEC / (restTime / 1s), 1,
+                  "%");
+}
+
+}  // namespace plumora
