@@ -3,6 +3,7 @@
 #include <ctime>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "app/app.h"
@@ -84,18 +85,21 @@ void measureSoundLoading(Report& report) {
 /// In real time, through the game's own loop, with the menu music playing.
 void measureRest(Report& report) {
     constexpr Duration titleShown = 6s;
-    constexpr Duration restBegins = 10s;
+    constexpr Duration restBegins = 12s;
     constexpr Duration restTime = 10s;
     WindowedGame game;
     Scope script{game.host.platform().timeline};
-    std::clock_t busy = 0;
     script.after(titleShown, [&] { pressPlay(game.host.platform().stage); });
-    script.after(restBegins, [&] { busy = std::clock(); });
-    script.after(restBegins + restTime, [&] {
+    std::clock_t busy = 0;
+    std::thread observer{[&] {  // A timer of the game's own would keep it from resting.
+        std::this_thread::sleep_for(restBegins);
+        busy = std::clock();
+        std::this_thread::sleep_for(restTime);
         busy = std::clock() - busy;
         std::raise(SIGTERM);
-    });
+    }};
     game.host.run();
+    observer.join();
     if (game.app.currentState() == ScreenState::Title) throw std::runtime_error{"the title did not give way"};
     report.figure("of a core, resting on a choose screen", 100.0 * busy / CLOCKS_PER_SEC / (restTime / 1s), 1,
                   "%");

@@ -81,6 +81,14 @@ void Window::present() const {
     SDL_RenderPresent(renderer_.get());
 }
 
+bool Window::waitForEvent(std::chrono::milliseconds limit) const {
+    // With a controller, or without a window system, SDL would wake every millisecond to look for events.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (SDL_NumJoysticks() > 0 || (driver != "x11" && driver != "wayland")) return false;
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(limit.count()));
+    return true;
+}
+
 PixelSize Window::size() const {
     PixelSize size;
     SDL_GetWindowSize(window_.get(), &size.width, &size.height);

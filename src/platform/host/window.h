@@ -14,6 +14,8 @@ public:
     SDL_Renderer& renderer() const { return *renderer_; }
     /// Shows what has been drawn.
     void present() const;
+    /// Sleeps until an event comes, or for `limit`. False, at once, where that would cost more than it saves.
+    bool waitForEvent(std::chrono::milliseconds limit) const;
     /// In the units of the mouse's position; on a high-DPI display each is several pixels.
     PixelSize size() const;
     PixelSize pixels() const;

@@ -13,7 +13,10 @@
 namespace plumora {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr auto minimisedPollPeriod = 100ms;
+constexpr auto restingPollPeriod = 70ms;  // Within what the pacer catches up.
 
 Surroundings desktop(const Window& window) {
     const auto sinceEpoch = [] { return std::chrono::system_clock::now().time_since_epoch(); };
@@ -33,33 +36,46 @@ public:
 
     Platform& platform() { return services_.platform(); }
 
-    // It sleeps from tick to tick rather than waiting for events: SDL would wake every millisecond to poll a
-    // controller, and nothing that an event changes is seen before the next tick anyway.
     void run() {
-        using Clock = std::chrono::steady_clock;
         drawIfChanged();
         TickPacer pacer{Clock::now()};
         while (step(pacer.takeDue(Clock::now()))) {
             if (minimised_) {
                 std::this_thread::sleep_for(minimisedPollPeriod);
                 pacer = TickPacer{Clock::now()};
+            } else if (isResting() && window_.waitForEvent(restingPollPeriod)) {
+                runTicks(pacer.takeDue(Clock::now()));  // They passed before the event came.
+            } else {
+                std::this_thread::sleep_until(pacer.nextTick());
             }
-            std::this_thread::sleep_until(pacer.nextTick());
         }
     }
 
     bool step(int ticks) {
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
             if (event.type == SDL_QUIT) return false;
+            quietTicks_ = 0;
             handle(event);
         }
         if (minimised_) return true;
-        for (int tick = 0; tick < ticks; ++tick) services_.tick();
+        runTicks(ticks);
         drawIfChanged();
         return true;
     }
 
 private:
+    void runTicks(int ticks) {
+        for (int tick = 0; tick < ticks; ++tick) services_.tick();
+        quietTicks_ += ticks;
+    }
+
+    /// Whether only the player can make anything happen. Then ticks need not be punctual.
+    bool isResting() {
+        if (quietTicks_ < ticksPerSecond || platform().http.busy()) return false;
+        const Timeline::Census census = platform().timeline.census();
+        return census.timers == 0 && census.tweens == 0;
+    }
+
     void handle(const SDL_Event& event) {
         if (event.type != SDL_WINDOWEVENT) return input_.handle(event, window_.size());
         switch (event.window.event) {
@@ -86,12 +102,14 @@ private:
         // A window that has nothing to show yet may as well wait for the background.
         services_.draw(renderer_, stale ? Pace::Still : Pace::Live);
         window_.present();
+        quietTicks_ = 0;
     }
 
     Window window_;
     Services services_;
     Renderer renderer_{window_.renderer(), services_.assets(), platform().screen};
     SdlInput input_{services_, platform().screen, platform().device.system()};
+    std::int64_t quietTicks_ = 0;  ///< Since the last event or frame.
     bool minimised_ = false;
     bool windowStale_ = true;
 };
