@@ -72,22 +72,24 @@ struct MedianReporter final : benchmark::BenchmarkReporter {
     double medianMs = 0;
 };
 
-double meanTickMs(bool drawn) {
-    benchmark::ClearRegisteredBenchmarks();
-    benchmark::RegisterBenchmark("busiest scene", tickThroughBusiestScene, drawn)
-        ->Iterations(ticksInTheAir)
-        ->Repetitions(5)
-        ->Unit(benchmark::kMillisecond);
+void overTheConfettisFlight(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Iterations(ticksInTheAir)->Repetitions(5)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK_CAPTURE(tickThroughBusiestScene, logic, false)->Apply(overTheConfettisFlight);
+BENCHMARK_CAPTURE(tickThroughBusiestScene, frame, true)->Apply(overTheConfettisFlight);
+
+double meanTickMs(const std::string& variant) {
     MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter, "all");
+    benchmark::RunSpecifiedBenchmarks(&reporter, variant);
     return reporter.medianMs;
 }
 
 }  // namespace
 
 void measureBusiestScene(Report& report) {
-    report.figure("a tick's logic with 30 balloons and 200 confetti", meanTickMs(false), 0.2, "ms");
-    report.figure("a frame of that scene at 1920x1080", meanTickMs(true), 8, "ms");
+    report.figure("a tick's logic with 30 balloons and 200 confetti", meanTickMs("logic"), 0.2, "ms");
+    report.figure("a frame of that scene at 1920x1080", meanTickMs("frame"), 8, "ms");
 }
 
 }  // namespace plumora

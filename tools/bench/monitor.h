@@ -36,9 +36,10 @@ private:
     void endTick() {
         const bool frameDue = ++ticks_ % ticksPerFrame_ == 0;
         if (frameDue && (platform_.stage.takeChanged() || !renderer_.complete())) draw(Pace::Live);
-        if (durationsMs_) durationsMs_->push_back(tick_.elapsedMs());
+        if (!durationsMs_) return;
+        durationsMs_->push_back(tick_.elapsedMs());
         // Work in the background gets the time that it would have in the game.
-        if (frameDue && !renderer_.complete()) std::this_thread::sleep_until(tick_.start() + tickLength);
+        if (!renderer_.complete()) std::this_thread::sleep_until(tick_.start() + tickLength);
         tick_ = {};
     }
 
