@@ -24,7 +24,10 @@ std::string withSuffix(std::string name, const std::string& suffix) {
 
 PictureLibrary::PictureLibrary(const Files& files, const ContentConfig& content, const Screen& screen,
                                Journal& journal)
-    : files_(files), journal_(journal), suffixes_(suffixesByPreference(content, screen.imageSuffix)) {}
+    : files_(files),
+      journal_(journal),
+      suffixes_(suffixesByPreference(content, screen.imageSuffix)),
+      sharpestSuffix_(content.suffixes.empty() ? "" : content.suffixes.back().text) {}
 
 bool PictureLibrary::load(const PictureFile& picture) {
     const auto [entry, isNew] = sources_.try_emplace(picture);
@@ -40,6 +43,13 @@ const PictureSource* PictureLibrary::find(const PictureFile& picture) const {
     const auto entry = sources_.find(picture);
     if (entry == sources_.end()) return nullptr;
     const auto& source = entry->second;
+    return source ? &*source : nullptr;
+}
+
+const PictureSource* PictureLibrary::findSharpest(const PictureFile& picture) {
+    const auto [entry, isNew] = sharpestSources_.try_emplace(picture);
+    auto& source = entry->second;
+    if (isNew) source = examine({withSuffix(picture.name, sharpestSuffix_), picture.folder});
     return source ? &*source : nullptr;
 }
 

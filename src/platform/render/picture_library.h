@@ -26,6 +26,8 @@ public:
     bool load(const PictureFile& picture);
     /// Null unless the picture has been loaded.
     const PictureSource* find(const PictureFile& picture) const;
+    /// The picture's variant with the most pixels; null when there is no such file.
+    const PictureSource* findSharpest(const PictureFile& picture);
     /// Empty when the file turns out to be damaged. May be called on any thread.
     Bitmap decode(const PictureFile& file) const;
     /// Reports a picture that could not be decoded, and finds it no more.
@@ -38,7 +40,9 @@ private:
     const Files& files_;
     Journal& journal_;
     std::vector<std::string> suffixes_;  ///< The best first.
+    std::string sharpestSuffix_;
     std::map<PictureFile, std::optional<PictureSource>> sources_;
+    std::map<PictureFile, std::optional<PictureSource>> sharpestSources_;
 };
 
 }  // namespace plumora

@@ -121,10 +121,22 @@ void Renderer::paint(const DisplayObject::Text& text, const Placement& placement
     canvas_.draw(rasters_.get(key, make), placement);
 }
 
+/// A small picture that is drawn enlarged, like a digit on a big card, would blur in the screen's own
+/// variant. Large ones are only ever enlarged for a moment, and would stall it.
+const PictureSource* Renderer::sourceOf(const PictureFile& picture, const Placement& placement) {
+    constexpr int smallSidePixels = 100;
+    PictureLibrary& library = assets_.pictures();
+    const PictureSource* usual = library.find(picture);
+    if (!usual || std::max(usual->size.width, usual->size.height) > smallSidePixels) return usual;
+    const bool isEnlarged = rasterScale(placement) > view_.a;
+    const PictureSource* sharpest = isEnlarged ? library.findSharpest(picture) : nullptr;
+    return sharpest ? sharpest : usual;
+}
+
 /// Null for a picture that is missing or late.
 const Sprite* Renderer::spriteOf(const PictureFile& picture, const Placement& placement) {
     PictureLibrary& library = assets_.pictures();
-    const PictureSource* source = library.find(picture);
+    const PictureSource* source = sourceOf(picture, placement);
     if (!source) return nullptr;
     const int halvings = halvingsFor(source->size, placement.pixelSize());
     const std::string key = keyOf(source->identity, {static_cast<double>(halvings)});

@@ -50,6 +50,7 @@ private:
     void paint(const DisplayObject::Rectangle& rectangle, const Placement& placement);
     void paint(const PictureFile& picture, const Placement& placement);
     void paint(const DisplayObject::Text& text, const Placement& placement);
+    const PictureSource* sourceOf(const PictureFile& picture, const Placement& placement);
     const Sprite* spriteOf(const PictureFile& picture, const Placement& placement);
     bool mayBeLate(const Placement& placement) const;
     double rasterScale(const Placement& placement) const;

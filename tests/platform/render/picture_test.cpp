@@ -150,6 +150,19 @@ TEST(Picture, TheSuffixFollowsTheScaleAndFallsBackOnAnyOther) {
     }
 }
 
+TEST(Picture, OnlyASmallOneTakesItsSharpestVariantWhenEnlarged) {
+    PlatformRig rig{{512, 384}};
+    rig.paint("resources/small.png", {10, 10}, redPixel);
+    rig.paint("resources/small@4x.png", {40, 40}, bluePixel);
+    rig.paint("resources/large.png", {120, 120}, redPixel);
+    rig.paint("resources/large@4x.png", {480, 480}, bluePixel);
+    rig.root.addImage({"small.png", {10, 10}}).setPosition({20, 20}).setScale(2);
+    rig.root.addImage({"large.png", {120, 120}}).setPosition({256, 192}).setScale(2);
+    const Bitmap screen = rig.shot();
+    EXPECT_THAT(screen.at(20, 20), IsRgb(bluePixel.r, bluePixel.g, bluePixel.b));
+    EXPECT_THAT(screen.at(256, 192), IsRgb(redPixel.r, redPixel.g, redPixel.b));
+}
+
 TEST(Picture, BlackBarsHideWhatLiesBeyondTheWidestPictureOrAboveTheContent) {
     for (const auto& [size, shown] : {std::pair{PixelSize{1000, 384}, Rect{75, 0, 925, 384}},
                                       {PixelSize{512, 512}, Rect{0, 64, 512, 448}}}) {
