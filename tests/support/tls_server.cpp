@@ -67,15 +67,23 @@ void fillIn(httplib::Response& response, const Reply& reply) {
     const auto send = [body = reply.body](std::size_t /*offset*/, httplib::DataSink& sink) {
         return sink.write(body.data(), body.size());
     };
-    const auto sendAndBreak = [send](std::size_t offset, std::size_t /*length*/, httplib::DataSink& sink) {
+    const auto sendAndBreak = [send](std::size_t offset, httplib::DataSink& sink) {
         send(offset, sink);
         return false;
+    };
+    const auto sendAndEnd = [send](std::size_t offset, httplib::DataSink& sink) {
+        send(offset, sink);
+        sink.done();
+        return true;
     };
     response.status = reply.status;
     if (!reply.location.empty()) response.set_header("Location", reply.location);
     switch (reply.delivery) {
+        case Reply::Delivery::Chunked: return response.set_chunked_content_provider(type, sendAndEnd);
         case Reply::Delivery::Cut:
-            return response.set_content_provider(reply.body.size() + 1, type, sendAndBreak);
+            response.set_header("Content-Length", std::to_string(reply.body.size() + 1));
+            [[fallthrough]];
+        case Reply::Delivery::CutUnannounced: return response.set_content_provider(type, sendAndBreak);
         case Reply::Delivery::Endless: return response.set_chunked_content_provider(type, send);
         default: return response.set_content(reply.body, type);
     }

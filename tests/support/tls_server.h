@@ -13,8 +13,10 @@ enum class Certificate { Valid, ForAnotherHost, Expired, Untrusted, None };
 struct Reply {
     enum class Delivery {
         Whole,
-        Cut,      ///< The connection breaks before the body's last byte.
-        Endless,  ///< The body is sent over and over, with no length announced.
+        Chunked,
+        Cut,             ///< The connection breaks before the body's last byte.
+        CutUnannounced,  ///< The same, but no length was announced and no chunks are used.
+        Endless,         ///< The body is sent over and over, with no length announced.
         Never,
     };
 

@@ -55,7 +55,8 @@ public:
         if (outcome_ != CURLE_OK) return listener_({.networkError = true});
         long status = 0;
         curl_easy_getinfo(transfer_, CURLINFO_RESPONSE_CODE, &status);
-        listener_({.status = static_cast<int>(status), .body = std::move(body_)});
+        listener_(
+            {.status = static_cast<int>(status), .body = std::move(body_), .mayBeCut = !hasMarkedEnd()});
     }
 
 private:
@@ -74,6 +75,18 @@ private:
             // The system's folder gives the one certificate needed; parsing its whole bundle stalls a tick.
             set(CURLOPT_CAINFO, none);
         }
+    }
+
+    /// By a length, a last chunk or HTTP/2 frames. TLS has a mark too, but curl does not report its lack.
+    bool hasMarkedEnd() const {
+        curl_off_t length = -1;
+        long version = 0;
+        curl_header* encoding = nullptr;
+        curl_easy_getinfo(transfer_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        curl_easy_getinfo(transfer_, CURLINFO_HTTP_VERSION, &version);
+        curl_easy_header(transfer_, "Transfer-Encoding", 0, CURLH_HEADER, /*request=*/-1, &encoding);
+        const bool chunked = encoding && curl_strequal(encoding->value, "chunked");
+        return length >= 0 || chunked || version >= CURL_HTTP_VERSION_2;
     }
 
     static std::size_t receive(const char* bytes, std::size_t /*one*/, std::size_t count, void* self) {
@@ -128,6 +141,7 @@ Task Http::get(Scope& owner, const std::string& url, std::size_t maxBytes, Liste
 Task Http::download(Scope& owner, const std::string& url, const std::string& document, std::size_t maxBytes,
                     Listener listener) {
     auto store = [&files = state_->files, document, next = std::move(listener)](const HttpResponse& answer) {
+        if (answer.mayBeCut) return next({.networkError = true});
         if (answer.ok()) files.write(document, answer.body);
         next(answer);
     };

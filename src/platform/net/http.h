@@ -17,6 +17,8 @@ struct HttpResponse {
     bool networkError = false;
     int status = 0;
     std::string body;
+    /// Only the closing of the connection ended the body, so a cut would have looked just the same.
+    bool mayBeCut = false;
 
     bool ok() const { return !networkError && status == 200; }
 };
@@ -31,7 +33,8 @@ public:
     ~Http();
 
     Task get(Scope& owner, const std::string& url, std::size_t maxBytes, Listener listener);
-    /// Like `get`, but a complete answer with status 200 is put into the documents folder, atomically.
+    /// Like `get`, but a complete answer with status 200 is put into the documents folder, atomically. One
+    /// that may be cut counts as a network error: once stored, it would pass for whole.
     Task download(Scope& owner, const std::string& url, const std::string& document, std::size_t maxBytes,
                   Listener listener);
 

@@ -58,7 +58,7 @@ struct HttpTest : testing::Test {
 TEST_F(HttpTest, FollowsARedirectAndStoresTheAnswer) {
     const std::string body = "\0\xff"s + std::string(maxBytes - 2, 'x');
     server.serve("/old", Reply::redirect("/new"));
-    server.serve("/new", {body});
+    server.serve("/new", {body, 200, Delivery::Chunked});
 
     EXPECT_TRUE(client.download(server.url("/old")).body == body);
     EXPECT_TRUE(client.documents.read("file") == body);
@@ -75,6 +75,7 @@ TEST_F(HttpTest, OnlyACompleteAnswerWithStatus200IsStored) {
         {"an error page", {"gone", 404}, 404},
         {"a part", {"part", 206}, 206},
         {"a cut connection", {"half", 200, Delivery::Cut}, 0},
+        {"a cut that nothing gives away", {"half", 200, Delivery::CutUnannounced}, 0},
         {"one byte too many", {std::string(maxBytes + 1, 'x')}, 0},
         {"an endless body", {std::string(1000, 'x'), 200, Delivery::Endless}, 0},
         {"a redirect to itself", Reply::redirect("/file"), 0},
