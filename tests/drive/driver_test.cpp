@@ -116,6 +116,7 @@ TEST_F(DriverTest, ABadLineIsAnErrorAndChangesNothing) {
                                          "scene all",
                                          "shot",
                                          "shot /no/such/\xff.png",
+                                         "shot /dev/full",
                                          "shot a\0b"s};
     for (const std::string& line : lines) {
         const auto answer = nlohmann::json::parse(driver.execute(line));

@@ -1,5 +1,7 @@
 #include "platform/render/picture_codec.h"
 
+#include <cstdio>
+
 #include <SDL_image.h>
 #include <png.h>
 
@@ -79,9 +81,16 @@ Bitmap decodePicture(std::string_view bytes) {
     return bytes.starts_with(pngStart) ? decodePng(bytes) : decodeJpeg(bytes);
 }
 
-bool writePng(Bitmap& bitmap, const std::filesystem::path& file) {
-    const auto surface = bitmap.surface();
-    return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+/// Not through SDL, which takes no notice of a full disk.
+bool writePng(const Bitmap& bitmap, const std::filesystem::path& file) {
+    std::FILE* stream = bitmap.empty() ? nullptr : std::fopen(file.c_str(), "wb");
+    if (!stream) return false;
+    png_image png{.version = PNG_IMAGE_VERSION,
+                  .width = static_cast<png_uint_32>(bitmap.width()),
+                  .height = static_cast<png_uint_32>(bitmap.height()),
+                  .format = PNG_FORMAT_BGRA};
+    const bool written = png_image_write_to_stdio(&png, stream, 0, &bitmap.at(0, 0), 0, nullptr) != 0;
+    return std::fclose(stream) == 0 && written;
 }
 
 }  // namespace plumora

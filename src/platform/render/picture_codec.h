@@ -15,6 +15,6 @@ inline constexpr std::size_t maxPictureFileBytes = std::size_t{32} << 20;
 std::optional<PixelSize> peekPictureSize(std::string_view bytes);
 /// Empty when the file is damaged or fails `peekPictureSize`.
 Bitmap decodePicture(std::string_view bytes);
-bool writePng(Bitmap& bitmap, const std::filesystem::path& file);
+bool writePng(const Bitmap& bitmap, const std::filesystem::path& file);
 
 }  // namespace plumora
