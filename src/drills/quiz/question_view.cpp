@@ -96,8 +96,7 @@ void QuestionView::land(int index, bool cheers) {
     frame_.particles.newEmitter(row_.blankPosition(), smallBurst);
     card(index).node().setPosition(cardGroup_.screenToLocal(row_.blankPosition() + landingOffset));
     for (int other = 0; other < numChoices; ++other) {
-        if (other != index)
-            scope_.tween(card(other).node(), {.alpha = 0, .time = othersFadeTime, .ease = Ease::Linear});
+        if (other != index) scope_.tween(card(other).node(), fadeOut(othersFadeTime));
     }
 }
 
