@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/player/drill_player.h"
 #include "support/player/routes.h"
 #include "support/player/traces.h"
 
@@ -179,6 +180,29 @@ TEST(ScreenFlow, DeeperScreensLieToTheRight) {
     tapWhenReady(player, back);
     EXPECT_STREQ(sideOf("playArrow", "divisionButton"), "right");
     EXPECT_LT(player.get("divisionButton").alpha, 0.5) << "it fades in, as it did the first time";
+}
+
+TEST(ScreenFlow, HomeFromAGameBringsTheTopScreenFromWhereItWasLeft) {
+    struct Case {
+        const char* edition;
+        GameKind kind;
+        const char* arriving;
+        const char* side;
+    };
+    // Where division is not offered, practice is the one game that leaves the top screen to the left.
+    for (const Case& test : {Case{"multiplication", GameKind::FlashCardPractice, "practiceButton", "left"},
+                             Case{"multiplication", GameKind::FlashCardTimed, "practiceButton", "right"},
+                             Case{"free", GameKind::FlashCardPractice, "divisionButton", "right"}}) {
+        SCOPED_TRACE(testing::Message() << test.edition << ", game " << static_cast<int>(test.kind));
+        Player player{{.options = {"--edition", test.edition}}};
+        startGame(player, {.kind = test.kind});
+        finishDrill(player, test.kind);
+        leaveScoreScreen(player, GameExit::Home);
+        player.waitToSee(test.arriving);
+        EXPECT_STREQ(player.get(test.arriving).centre.x > 256 ? "right" : "left", test.side);
+        player.waitForInput();
+        EXPECT_FALSE(player.sees(home));
+    }
 }
 
 TEST(ScreenFlow, AWalkThroughTheMenusLeavesNothingBehind) {
