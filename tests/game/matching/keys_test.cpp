@@ -6,6 +6,9 @@ namespace {
 using testing::IsEmpty;
 using testing::SizeIs;
 
+/// 500 frames after the deal, of which the first may come at once.
+constexpr double idleMilliseconds = 499.5 * inMilliseconds(tickLength);
+
 /// Every key that a game listens to.
 void pressGameKeys(Player& player) {
     for (const char* key : {"left", "up", "buttonX", "buttonA", "select"}) player.press(key);
@@ -64,6 +67,21 @@ TEST(MatchingByKeys, ButtonBLeavesWithoutAPickAndTheGameHearsNoKeyAfterwards) {
     pressGameKeys(game);
     EXPECT_THAT(game.heard("shake"), SizeIs(2));
     EXPECT_THAT(game.heard("flip"), SizeIs(1));
+}
+
+TEST(MatchingByKeys, MovingTheHandPutsOffNoHint) {
+    // The hint answers a child who picks nothing; wandering with the hand is no pick.
+    for (const auto& build : {remote, controller}) {
+        Match game{PlayMode::Memory, build};
+        game.waitForInput();
+        int ticks = 0;
+        game.waitUntil([&] {
+            if (++ticks % 20 == 0) game.press(ticks % 40 == 0 ? "right" : "down");
+            return !game.heard("pop").empty();
+        });
+        EXPECT_THAT(game.heard("shake"), testing::Not(IsEmpty()));
+        EXPECT_THAT(game.timesOf("pop"), testing::ElementsAre(isAbout(idleMilliseconds)));
+    }
 }
 
 TEST(MatchingByKeys, EveryLayoutCanBeWon) {
