@@ -46,6 +46,28 @@ TEST(Picking, TurnsSpeaksPopsAndFloatsAFaceDownCard) {
     EXPECT_THAT(game.heard("flip"), SizeIs(1));
 }
 
+TEST(Picking, ASecondPickSettlesItsPartnerAndAThirdQuickTapFloatsUntilTheFourth) {
+    Match game{PlayMode::Memory};
+    const auto places = game.learnPairs();
+    const auto heightAt = [&](Vec2 place) { return game.matcher.cardAt(place).paper.centre.y - place.y; };
+    game.tap(places[0]);
+    game.waitTill(1100ms);
+    EXPECT_GT(heightAt(places[0]), 4);
+    game.tap(places[2]);
+    game.waitTill(1150ms);
+    game.tap(places[1]);
+    game.waitTill(1200ms);
+    EXPECT_NEAR(heightAt(places[0]), 0, 0.01);
+    EXPECT_NEAR(game.scaleAt(places[0]), 1.15, 0.01);
+
+    // The first two are judged a wrong pair while the third still turns; it floats all the same.
+    game.waitTill(1150ms + 300ms + 785ms);
+    EXPECT_NEAR(heightAt(places[1]), 5, 0.1);
+    game.tap(places[3]);
+    game.wait(100ms);
+    EXPECT_NEAR(heightAt(places[1]), 0, 0.01);
+}
+
 TEST(Picking, AFoundPairHopsWithTheLockClosedAndBursts) {
     for (const auto& [mode, judged] : {std::pair{PlayMode::ShowMe, 100}, {PlayMode::Memory, 300}}) {
         Match game{mode};

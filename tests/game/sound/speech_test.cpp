@@ -10,6 +10,7 @@ namespace plumora {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 struct SpeechTest : testing::Test {
     SpeechTest() { savedData.enableVoice = true; }
@@ -53,6 +54,20 @@ TEST_F(SpeechTest, ANewPickBreaksOffTheWordsStillToCome) {
     speech.speakPick(105);
     EXPECT_THAT(words(), ElementsAre("seven on 9 at 0", "oneHundred on 11 at 0", "oneHundred2 on 11 at 0",
                                      "oneHundred2 on 11 at 0", "five on 11 at 900"));
+}
+
+TEST_F(SpeechTest, MovesTheChannelOnWhenSilentAndWrapsEachKindOfStepOnItsOwn) {
+    while (channel.current() != Channel{19}) channel.stepAfterOperand();
+    speech.playEquationCardSounds(Fact{7, Sign::Times, 3});
+    EXPECT_THAT(words(), ElementsAre("seven on 19 at 0", "times on 9 at 580", "three on 18 at 1180"));
+    EXPECT_EQ(channel.current(), Channel{19});
+
+    savedData.enableVoice = false;
+    speech.playEquationCardSounds(Fact{7, Sign::Times, 3});
+    EXPECT_THAT(words(), IsEmpty());
+    EXPECT_EQ(channel.current(), Channel{19});
+    speech.speakPick(12);
+    EXPECT_EQ(channel.current(), Channel{9});
 }
 
 }  // namespace
