@@ -30,8 +30,11 @@ void MatchingGame::start() {
 }
 
 void MatchingGame::leave() {
-    level_->board.slideOut();
-    level_->hints.fadeOutButton();
+    // Between a small reward and the next deal there is no level.
+    if (level_) {
+        level_->board.slideOut();
+        level_->hints.fadeOutButton();
+    }
     frame_.scope.tween(homeGameButton_, fadeOut());
 }
 
