@@ -33,6 +33,10 @@ private:
     int saved_ = -1;
 };
 
+/// The music and the effects are made at this rate, so the speakers are fed at it too: the sounds that play
+/// the longest are then mixed without being resampled, which is most of the mixer's work.
+constexpr ALCint speakersRate = 32000;
+
 std::unique_ptr<SoundDevice> withContext(ALCdevice* device, std::vector<ALCint> attributes) {
     if (!device) return nullptr;
     // Nothing in the game has a place in space, so headphones get the plain mix too.
@@ -48,7 +52,7 @@ std::unique_ptr<SoundDevice> withContext(ALCdevice* device, std::vector<ALCint> 
 
 std::unique_ptr<SoundDevice> SoundDevice::openSpeakers() {
     const MutedStandardError muted;
-    return withContext(alcOpenDevice(nullptr), {});
+    return withContext(alcOpenDevice(nullptr), {ALC_FREQUENCY, speakersRate});
 }
 
 std::unique_ptr<SoundDevice> SoundDevice::openLoopback(int framesPerSecond) {
