@@ -113,6 +113,25 @@ TEST(Gate, HastyPressesAreDroppedAndAWrongAnswerIsShakenOff) {
     EXPECT_EQ(player.heard("click").size(), 5);
 }
 
+TEST(Gate, EitherResultCutsItsChannelWhileSoundEffectsAreOn) {
+    constexpr int resultChannel = 10;
+    for (const bool enableSounds : {true, false}) {
+        SCOPED_TRACE(enableSounds ? "effects on" : "effects off");
+        Player player{{.savedData = savedWith({{"enableSounds", enableSounds}})}};
+        tapWhenReady(player, "forParentsButton");
+        for (const bool isRight : {false, true}) {
+            // A clap of the practice game rings there like this, until something cuts it.
+            player.host().platform().mixer.play("Audio/soundShortClap.mp3", resultChannel, Repeat::Forever);
+            std::vector<int> digits = readChallenge(player);
+            if (!isRight) digits[2] = (digits[2] + 1) % 10;
+            tapDigits(player, digits);
+            EXPECT_EQ(player.channel(resultChannel).has_value(), !enableSounds) << isRight;
+            player.wait(1s);
+        }
+        EXPECT_EQ(stateName(player), "parentsMenu");
+    }
+}
+
 TEST(Gate, ATouchOutsideItsBoxCancelsAndReachesNothingBeneath) {
     Player player;
     for (const auto& [edge, outward] : std::initializer_list<std::pair<Vec2, Vec2>>{
