@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "support/player/routes.h"
@@ -48,6 +51,24 @@ TEST(ParentsMenu, EachChangeIsSavedAtOnceAndKeptOverARelaunch) {
     EXPECT_FALSE(player.sees("promoTile") || player.sees("Music"));
     chooseGame(player, {});
     EXPECT_THAT(takeSounds(player), ElementsAre("introMenu@1"));
+}
+
+TEST(ParentsMenu, EveryTouchEventOnAControlSavesButOnlyItsBeginningChangesIt) {
+    Player player;
+    openParentsMenu(player);
+    const std::filesystem::path file = player.documents().path() / "savedData.txt";
+    for (const auto& [control, field, changed] :
+         {std::tuple{controlOf(player, "Voice"), "enableVoice", nlohmann::json(false)},
+          {player.get("plus").centre, "equationTimeLimit", 1}}) {
+        SCOPED_TRACE(field);
+        player.forget();
+        for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended}) {
+            std::filesystem::remove(file);
+            player.touch(phase, control);
+            EXPECT_EQ(savedFile(player)[field], changed);
+        }
+        EXPECT_THAT(takeSounds(player), ElementsAre("click@29"));
+    }
 }
 
 TEST(ParentsMenu, TheSwitchesTakeEffectAtOnce) {

@@ -103,16 +103,20 @@ void ParentsMenu::addSwitchRow(const char* text, Switch field, double width, dou
         off.setAlpha(1 - on.alpha());
     };
     mirror();
-    scope_.onPress(control, [this, field, mirror] {
-        menuToggleTouched(field, shell_.savedData().*field != true);
-        mirror();
+    scope_.onTouch(control, [this, field, mirror](const TouchEvent& touch) {
+        menuToggleTouched(touch, [this, field, mirror] {
+            flip(field);
+            mirror();
+        });
     });
 }
 
 void ParentsMenu::addTimeRow(double y) {
     addLabel("Quiz Equation Time Limit", y, 21, 3);
     timeSwitch_.emplace(scope_, parentsMenuGroup_, Vec2{controlX, y}, shell_.fonts,
-                        [this](int step) { stepTime(step); });
+                        [this](const TouchEvent& touch, int step) {
+                            menuToggleTouched(touch, [this, step] { stepTime(step); });
+                        });
     timeSwitch_->show(shell_.savedData().equationTimeLimit);
 }
 
@@ -125,19 +129,24 @@ void ParentsMenu::addLinkRows(double y) const {
     }
 }
 
-void ParentsMenu::menuToggleTouched(Switch field, bool on) {
-    shell_.sounds.playClick();
-    shell_.savedData().*field = on;
-    if (field == &SavedData::enableMusic) shell_.sounds.setVolume(Channel::MenuMusic, on ? 1 : 0);
+void ParentsMenu::menuToggleTouched(const TouchEvent& touch, const Callback& change) {
+    if (touch.phase == TouchPhase::Began) {
+        shell_.sounds.playClick();
+        change();
+    }
     shell_.saveData.save();
 }
 
+void ParentsMenu::flip(Switch field) {
+    const bool on = shell_.savedData().*field != true;
+    shell_.savedData().*field = on;
+    if (field == &SavedData::enableMusic) shell_.sounds.setVolume(Channel::MenuMusic, on ? 1 : 0);
+}
+
 void ParentsMenu::stepTime(int step) {
-    shell_.sounds.playClick();
     int& equationTimeLimit = shell_.savedData().equationTimeLimit;
     equationTimeLimit = stepTimeLimit(equationTimeLimit, step);
     timeSwitch_->show(equationTimeLimit);
-    shell_.saveData.save();
 }
 
 }  // namespace plumora

@@ -24,7 +24,9 @@ private:
     void addTimeRow(double y);
     void addLinkRows(double y) const;
 
-    void menuToggleTouched(Switch field, bool on);
+    /// Every touch event on a control saves, whatever its phase, but only the touch's beginning changes it.
+    void menuToggleTouched(const TouchEvent& touch, const Callback& change);
+    void flip(Switch field);
     void stepTime(int step);
 
     Shell& shell_;

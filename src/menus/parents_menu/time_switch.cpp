@@ -25,14 +25,14 @@ int stepTimeLimit(int equationTimeLimit, int step) {
 }
 
 TimeSwitch::TimeSwitch(Scope& scope, const Node& parent, Vec2 position, const Fonts& fonts,
-                       const std::function<void(int step)>& onStep) {
+                       const std::function<void(const TouchEvent& touch, int step)>& onTouch) {
     const Node control = parent.addGroup().setPosition(position);
     control.addImage(platePicture);
     for (const int step : {-1, 1}) {
         control.addImage(step < 0 ? minusPicture : plusPicture).setX(step * signOffsetX).setTint(colors::ink);
         const Node touchArea =
             control.addRectangle(signTouchSize).setX(step * signOffsetX).hide().setHitTestable();
-        scope.onPress(touchArea, [onStep, step] { onStep(step); });
+        scope.onTouch(touchArea, [onTouch, step](const TouchEvent& touch) { onTouch(touch, step); });
     }
     infinity_ = control.addText("∞", {std::string{systemFontBold}, 22}).setY(-2).setTint(colors::ink);
     value_ = control.addGroup();

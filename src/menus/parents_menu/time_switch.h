@@ -13,9 +13,9 @@ int stepTimeLimit(int equationTimeLimit, int step);
 /// The control for the quiz's time limit: a minus, the value and a plus.
 class TimeSwitch {
 public:
-    /// `onStep` gets -1 or 1.
+    /// `onTouch` gets every touch event on the minus or the plus, with the step it stands for: -1 or 1.
     TimeSwitch(Scope& scope, const Node& parent, Vec2 position, const Fonts& fonts,
-               const std::function<void(int step)>& onStep);
+               const std::function<void(const TouchEvent& touch, int step)>& onTouch);
 
     void show(int equationTimeLimit) const;
 
