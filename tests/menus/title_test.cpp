@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "shell/save_data.h"
 #include "support/player/routes.h"
 #include "support/player/traces.h"
 
@@ -55,6 +56,33 @@ TEST(RatingWindow, ComesOnceOnEveryFifthLaunch) {
         EXPECT_EQ(stateName(player), "title");
     }
     EXPECT_THAT(launches, ElementsAre(5, 10));
+}
+
+TEST(RatingWindow, NeverAsksOnACountOfNoneNorOnOneThatHasStopped) {
+    struct Case {
+        const char* name;
+        Player::Setup setup;
+        bool asksFirst;
+    };
+    for (const Case& test : std::initializer_list<Case>{
+             {"a fresh install", {.options = {"--platform", "iOS", "--muted"}}, false},
+             {"launch 5", fifthLaunch(), true},
+             {"a late fifth launch",
+              {.savedData = savedWith({{"appOpenNum", highestLaunchCount - 6}})},
+              true},
+             {"a stopped count", {.savedData = savedWith({{"appOpenNum", highestLaunchCount}})}, false},
+         }) {
+        SCOPED_TRACE(test.name);
+        Player player{test.setup};
+        for (int launch = 1; launch <= 2; ++launch, player.relaunch()) {
+            player.waitForInput();
+            player.wait(2s);
+            player.host().answerAlert(
+                1);  // The mute warning, where there is one, answered after the title's check.
+            player.wait(1s);
+            EXPECT_EQ(stateName(player), test.asksFirst && launch == 1 ? "RateMenu" : "title") << launch;
+        }
+    }
 }
 
 TEST(RatingWindow, ATouchAcceptsClosesOrMissesByWhereItLands) {

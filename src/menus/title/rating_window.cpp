@@ -26,11 +26,17 @@ constexpr Rect tallRateBox{0, halfH - 100, halfW + 70, halfH + 145};
 constexpr Rect wideRateBox{0, halfH - 60, halfW + 110, halfH + 145};
 constexpr Rect stayOpenBox{halfW - 170, halfH - 150, halfW + 140, halfH + 140};
 
+/// Every fifth launch asks. A count of 0 has not counted even this launch yet, and a count at its highest has
+/// stopped: the first would ask on a fresh install, the second on every launch from then on.
+bool isRatingLaunch(int appOpenNum) {
+    return appOpenNum > 0 && appOpenNum < highestLaunchCount && appOpenNum % showRateOnStart == 0;
+}
+
 }  // namespace
 
 bool RatingWindow::isDue() const {
     const SavedData& savedData = shell_.savedData();
-    return savedData.appOpenNum % showRateOnStart == 0 && savedData.showRateUpfront == true &&
+    return isRatingLaunch(savedData.appOpenNum) && savedData.showRateUpfront == true &&
            shell_.variant.promoEnabled && !shell_.variant.isCursorBuild();
 }
 
