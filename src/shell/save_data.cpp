@@ -80,7 +80,16 @@ void SaveData::load() {
     otherFields_ = encodeJson(*record);
 }
 
-void SaveData::save() const {
+void SaveData::save() {
+    std::string text = encode();
+    if (text.size() > maxJsonBytes) {  // The next launch would refuse it, and start with the defaults.
+        otherFields_ = "{}";
+        text = encode();
+    }
+    files_.write(savedDataName, text);
+}
+
+std::string SaveData::encode() const {
     json record = decodeJson(otherFields_).value_or(json::object());
     for (const auto& [name, field] : switches) {
         if (const auto& value = savedData.*field) record[name] = *value;
@@ -89,7 +98,7 @@ void SaveData::save() const {
     record["appOpenNum"] = savedData.appOpenNum;
     record["showPopupAt"] = savedData.showPopupAt;
     record["audioAlertEnabled"] = savedData.audioAlertEnabled;
-    files_.write(savedDataName, encodeJson(record));
+    return encodeJson(record);
 }
 
 }  // namespace plumora

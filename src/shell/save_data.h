@@ -34,12 +34,15 @@ public:
 
     /// Reads the saved file, or else the defaults. A damaged file is moved aside for a parent to rescue.
     void load();
-    /// Replaces the file with the whole record. When that fails, the old file stays.
-    void save() const;
+    /// Replaces the file with the whole record. When that fails, the old file stays. The fields of another
+    /// version go first when a file with them would be too long to read.
+    void save();
 
     SavedData savedData;
 
 private:
+    std::string encode() const;
+
     const Files& files_;
     std::string otherFields_ = "{}";  ///< What another version of the game stored, as a JSON object.
 };

@@ -67,6 +67,32 @@ TEST(SaveData, EveryFieldSurvivesASaveEvenOneThatTheGameDoesNotKnow) {
     EXPECT_EQ(afterALaunch(record), record);
 }
 
+TEST(SaveData, AFileIsNeverWrittenTooLongToReadTheFieldsOfAnotherVersionGoFirst) {
+    // A file as long as may be read: whole, or short of the fields that the launch adds.
+    for (const bool isWhole : {true, false}) {
+        SCOPED_TRACE(isWhole ? "whole" : "short of three fields");
+        json record = firstRecord();
+        record["enableMusic"] = false;
+        record["appOpenNum"] = 12;
+        if (!isWhole) {
+            for (const char* added : {"equationTimeLimit", "showPopupAt", "audioAlertEnabled"})
+                record.erase(added);
+        }
+        record["notes"] = "";
+        record["notes"] = std::string(maxJsonBytes - record.dump().size(), 'x');
+        ASSERT_EQ(record.dump().size(), maxJsonBytes);
+
+        const TempFolder documents;
+        documents.write("savedData.txt", record.dump());
+        const json saved = loadAndSave(documents);
+        EXPECT_LE(documents.read("savedData.txt").size(), maxJsonBytes);
+        EXPECT_EQ(saved.contains("notes"), isWhole);
+        EXPECT_EQ(saved["enableMusic"], false);
+        EXPECT_EQ(saved["appOpenNum"], 12);
+        EXPECT_EQ(loadAndSave(documents), saved);
+    }
+}
+
 TEST(SaveData, ABadFieldCountsAsAbsentAndIsNotTakenFromTheDefaults) {
     struct Case {
         const char* field;
