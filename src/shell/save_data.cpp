@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <iostream>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -38,6 +40,13 @@ json take(json& record, const char* name) {
     return value;
 }
 
+/// Whether the documents hold anything of that name, even a file that cannot be read.
+bool isThere(const Files& files, std::string_view name) {
+    std::error_code ignored;
+    return std::filesystem::exists(
+        std::filesystem::symlink_status(*files.path(Folder::Documents, name), ignored));
+}
+
 std::optional<bool> asFlag(const json& value) {
     return value.is_boolean() ? std::optional{value.get<bool>()} : std::nullopt;
 }
@@ -64,7 +73,7 @@ int asCounter(json value) {
 void SaveData::load() {
     auto record = readRecord(files_, Folder::Documents, savedDataName);
     if (!record) {
-        files_.moveAside(savedDataName);
+        if (isThere(files_, savedDataName) && !files_.moveAside(savedDataName)) cannotKeep();
         record = readRecord(files_, Folder::Resources, defaultsFile);
     }
     if (!record) {
@@ -86,7 +95,7 @@ void SaveData::save() {
         otherFields_ = "{}";
         text = encode();
     }
-    files_.write(savedDataName, text);
+    if (!files_.write(savedDataName, text)) cannotKeep();
 }
 
 std::string SaveData::encode() const {
@@ -99,6 +108,13 @@ std::string SaveData::encode() const {
     record["showPopupAt"] = savedData.showPopupAt;
     record["audioAlertEnabled"] = savedData.audioAlertEnabled;
     return encodeJson(record);
+}
+
+void SaveData::cannotKeep() {
+    if (std::exchange(hasSaidSo_, true)) return;
+    std::cerr << "plumora: cannot write to "
+              << files_.path(Folder::Documents, savedDataName)->parent_path().string()
+              << ", so the settings last only until the game ends\n";
 }
 
 }  // namespace plumora

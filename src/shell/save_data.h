@@ -42,9 +42,12 @@ public:
 
 private:
     std::string encode() const;
+    /// Says once, on standard error, that the settings will not outlast this run. The game plays on.
+    void cannotKeep();
 
     const Files& files_;
     std::string otherFields_ = "{}";  ///< What another version of the game stored, as a JSON object.
+    bool hasSaidSo_ = false;
 };
 
 }  // namespace plumora

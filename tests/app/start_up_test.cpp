@@ -86,5 +86,23 @@ TEST(StartUp, TheGameIsPlayedEvenWhereNothingCanBeSaved) {
     EXPECT_EQ(stateName(player), "game");
 }
 
+TEST(StartUp, SettingsThatCannotBeKeptAreReportedOnceInOneLine) {
+    // A fresh folder has nothing to move aside, and says nothing.
+    for (const std::string folder : {"", "/proc/plumora", "/dev/null/documents"}) {
+        SCOPED_TRACE(folder);
+        testing::internal::CaptureStderr();
+        {
+            Player player{{.options = folder.empty() ? Names{} : Names{"--documents", folder}}};
+            openParentsMenu(player);
+            player.tap("plus");
+            EXPECT_TRUE(player.sees("1"));
+        }
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  folder.empty() ? ""
+                                 : "plumora: cannot write to " + folder +
+                                       ", so the settings last only until the game ends\n");
+    }
+}
+
 }  // namespace
 }  // namespace plumora
