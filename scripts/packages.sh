@@ -35,10 +35,14 @@ apt_get() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 --quiet --yes "$@"
 }
 
-# Installs those of the named packages that are missing, and does nothing when none is.
+# Installs those of the named packages that are missing, and does nothing when none is. A package that two
+# lists name is asked for once.
 install_missing() {
     local package missing=()
+    local -A seen=()
     for package; do
+        [[ -v seen[$package] ]] && continue
+        seen[$package]=1
         is_installed "$package" || missing+=("$package")
     done
     ((${#missing[@]} > 0)) || return 0
