@@ -23,7 +23,9 @@ SpeedGame::SpeedGame(GameFrame& frame)
       layer_(frame.addLayer(frame.scope)),
       table_(frame, layer_, static_cast<int>(pile_.size())),
       hud_(frame.scope, layer_, frame.shell),
-      readyGo_(frame, [this] { go(); }) {}
+      readyGo_(frame, [this] { go(); }) {
+    frame.cursor.fadeEvenly();
+}
 
 void SpeedGame::start() {
     shell_.sounds.play(clips::cardsAppearSound, Channel{18});

@@ -20,14 +20,19 @@ public:
 
     void showAt(Vec2 spot, Duration time = fadeTime) const {
         moveTo(spot);
-        scope_.tween(cursor_, {.alpha = 1, .time = time, .ease = Ease::Linear});
+        scope_.tween(cursor_, {.alpha = 1, .time = time, .ease = ease_});
     }
 
-    void hide() const { scope_.tween(cursor_, {.alpha = 0, .time = fadeTime, .ease = Ease::Linear}); }
+    void hide() const { scope_.tween(cursor_, {.alpha = 0, .time = fadeTime, .ease = ease_}); }
+
+    /// The hand eases out of its fades like everything else, but in the speed challenge, where the child
+    /// races the clock, it comes and goes at an even pace.
+    void fadeEvenly() { ease_ = Ease::Linear; }
 
 private:
     Scope& scope_;
     Node cursor_;
+    Ease ease_ = Ease::OutExpo;
 };
 
 }  // namespace plumora
