@@ -17,7 +17,7 @@ constexpr Duration rearmDelay = 350ms;
 
 }  // namespace
 
-Hints::Hints(GameFrame& frame, Board& board) : frame_(frame), board_(board) {
+Hints::Hints(GameFrame& frame, Board& board) : frame_(frame), board_(board), peekTouches_(&board.motions) {
     frame.timeToComplete = 0;
     if (frame.selection.gameplayMode == PlayMode::ShowMe) {
         board.turnAll(Side::Face);
@@ -50,7 +50,7 @@ void Hints::rearmSoon() {
 }
 
 void Hints::fadeOutButton() {
-    board_.motions.tween(peekButton_, fadeOut());
+    board_.motions.tween(peekButton_, fadeOut(), [this] { peekTouches_.close(); });
 }
 
 void Hints::addPeekButton() {
@@ -59,7 +59,7 @@ void Hints::addPeekButton() {
         .setRotation(peekTiltDegrees)
         .hide();
     board_.motions.tween(peekButton_, fadeIn());
-    board_.rules.onTouch(peekButton_, [this](const TouchEvent& touch) { peek(touch); });
+    peekTouches_.onTouch(peekButton_, [this](const TouchEvent& touch) { peek(touch); });
 }
 
 void Hints::peek(const TouchEvent& touch) {

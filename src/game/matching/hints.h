@@ -30,6 +30,9 @@ private:
     GameFrame& frame_;
     Board& board_;
     Node peekButton_;
+    /// The button answers while it can be seen, until the end of its fade-out, even after the level is won or
+    /// left and the rules have closed.
+    Scope peekTouches_;
     bool automaticPeek_ = true;
     Task automaticPeekTimer_;
     const MatchCard* flipped_ = nullptr;  ///< The card of the latest hint.
