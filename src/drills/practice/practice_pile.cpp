@@ -98,7 +98,7 @@ Duration PracticePile::turnTop() {
         turnCard(
             scope_, top().node(), [this] { showAnswer(); },
             [this] { top().pop(scope_, peakScale, raisedScale); });
-        scope_.after(turnTime, [this] { floater_.start(top().node(), top().node().y()); });
+        scope_.after(turnTime, [this] { floater_.start(top(), top().node().y()); });
     }
     return turnTime;
 }
@@ -137,10 +137,12 @@ PilePose PracticePile::poseOf(int height) const {
     return PilePose::of(visibleCards - static_cast<int>(order_.shown().size()) + height, visibleCards);
 }
 
-void PracticePile::layOut() {
+void PracticePile::layOut(std::optional<int> atBottom) {
     for (const Card& card : cards_) card.node().hide();
-    for (int height = 0; const int index : order_.shown())
+    for (int height = 0; int index : order_.shown()) {
+        if (height == 0) index = atBottom.value_or(index);
         poseOf(height++).apply(cards_[index].node()).show().toFront();
+    }
 }
 
 void PracticePile::beginMove() {
@@ -168,9 +170,13 @@ void PracticePile::slideOn() {
 }
 
 void PracticePile::tuckUnder() {
+    const int leaving = order_.top();
     scope_.tween(top().node().toBack(), landAt(poseOf(-1)));
     order_.next();
-    scope_.after(slideBackTime + afterLanding, [this] { layOut(); });
+    // The pile steps up with the leaving card at the bottom, which only then gives way to the card that comes
+    // in from the hidden rest of the pile.
+    scope_.after(slideBackTime + afterLanding, [this, leaving] { layOut(leaving); });
+    scope_.after(leafTime - slideOutTime, [this] { layOut(); });
 }
 
 void PracticePile::fetchPrevious(Duration wait) {

@@ -102,7 +102,7 @@ void SpeedTable::dealAnswers(const std::array<int, 2>& answers) {
 }
 
 void SpeedTable::open() {
-    floater_.start(questionCard_.node(), questionCard_.node().y());
+    floater_.start(questionCard_, questionCard_.node().y());
     for (const Card& card : answerCards_) {
         frame_.scope.tween(card.node(), swell(1));
         card.pop(frame_.scope, answerPeak, answerRest);

@@ -32,7 +32,7 @@ void Card::showFace(const CardFace& face, const SideStyle& style) {
 
 void Card::addShadow() {
     removeShadow();
-    shadow_ = node_.addGroup().setPosition(shadowOffset).setScale(scale_.digits).toBack();
+    shadow_ = node_.addGroup().setOuterOffset(shadowOffset).setScale(scale_.digits).toBack();
     shadow_.addImage(shadowPicture).setAlpha(shadowAlpha);
 }
 
@@ -56,6 +56,7 @@ void Card::setPaper(Picture paper, CardScale scale) {
     paper_ = touchArea_.addImage(paper).setScale(scale.paper);
     paperSize_ = paper.size;
     scale_ = scale;
+    frame = 0;
 }
 
 }  // namespace plumora

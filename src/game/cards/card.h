@@ -47,6 +47,10 @@ public:
     /// Where the hand stands to point at the card: at its lower right edge, on screen.
     Vec2 handSpot() const;
 
+    /// The frames it has floated since it last showed a new side. A card that floats again without turning
+    /// goes on from there, so its bob does not start again from rest.
+    int frame = 0;
+
 private:
     void setPaper(Picture paper, CardScale scale);
 

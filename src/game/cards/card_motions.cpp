@@ -46,17 +46,17 @@ void tumbleCard(Scope& scope, const Node& card, Random& random) {
                 [card] { card.hide(); });
 }
 
-void CardFloat::start(Node card, double initY) {
-    card_ = std::move(card);
+void CardFloat::start(Card& card, double initY) {
+    card_ = &card;
     initY_ = initY;
-    frame_ = 0;
     scope_.everyFrame([this] { cardFloat(); });
 }
 
 void CardFloat::cardFloat() {
-    ++frame_;
-    card_.setY(initY_ + floatRange * std::sin(frame_ / floatFramesPerRadian))
-        .setRotation(card_.rotation() + rotationRange * std::cos(frame_ / rotationRate))
+    const int frame = ++card_->frame;
+    const Node& card = card_->node();
+    card.setY(initY_ + floatRange * std::sin(frame / floatFramesPerRadian))
+        .setRotation(card.rotation() + rotationRange * std::cos(frame / rotationRate))
         .toFront();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/cards/card.h"
 #include "platform/core/random.h"
 #include "platform/time/scope.h"
 
@@ -30,17 +31,16 @@ class CardFloat {
 public:
     explicit CardFloat(Scope& owner) : scope_(&owner) {}
 
-    /// Takes over from the card that floated before.
-    void start(Node card, double initY);
+    /// Takes over from the card that floated before. The card must outlive the float.
+    void start(Card& card, double initY);
     void stop() { scope_.clear(); }
 
 private:
     void cardFloat();
 
     Scope scope_;
-    Node card_;
+    Card* card_ = nullptr;
     double initY_ = 0;
-    int frame_ = 0;
 };
 
 }  // namespace plumora

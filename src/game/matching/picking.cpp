@@ -77,8 +77,8 @@ void Picking::lower(MatchCard& card) {
     board_.motions.after(frame_.carryover.showCardsDelay, [this] { pairCheck_.CheckForMatch(); });
 }
 
-void Picking::floatIfAlone(const MatchCard& card) {
-    if (pairCheck_.lonePick() == &card) floater_.start(card.node(), card.initY);
+void Picking::floatIfAlone(MatchCard& card) {
+    if (pairCheck_.lonePick() == &card) floater_.start(card.card, card.initY);
 }
 
 }  // namespace plumora

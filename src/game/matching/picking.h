@@ -23,7 +23,7 @@ private:
     void lift(MatchCard& card, bool isFirst);
     void lower(MatchCard& card);
 
-    void floatIfAlone(const MatchCard& card);
+    void floatIfAlone(MatchCard& card);
 
     GameFrame& frame_;
     Board& board_;

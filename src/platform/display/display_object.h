@@ -40,6 +40,8 @@ struct DisplayObject {
     Vec2 anchor{0.5, 0.5};
     Vec2 pivot;  ///< The local point that stands at `position`.
     Vec2 position;
+    Vec2 outerOffset;  ///< A further shift in the parent's own parent's units, which its scale and turn leave
+                       ///< alone.
     Vec2 scale{1, 1};
     double rotation = 0;
     double alpha = 1;
@@ -53,7 +55,7 @@ struct DisplayObject {
     Rect contentRect() const;
     /// The box around the content, or around all children of a group, in local coordinates.
     std::optional<Rect> localBounds() const;
-    Transform toParent() const { return Transform::place(position, rotation, scale, pivot); }
+    Transform toParent() const;
     Transform toScreen() const { return parent ? parent->toScreen() * toParent() : toParent(); }
 };
 

@@ -108,6 +108,10 @@ Node Node::setPosition(Vec2 position) const {
     return set(&DisplayObject::position, position);
 }
 
+Node Node::setOuterOffset(Vec2 offset) const {
+    return set(&DisplayObject::outerOffset, offset);
+}
+
 Node Node::setScale(Vec2 scale) const {
     return set(&DisplayObject::scale, scale);
 }

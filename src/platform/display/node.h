@@ -54,6 +54,9 @@ public:
     Node setX(double x) const { return setPosition({x, y()}); }
     Node setY(double y) const { return setPosition({x(), y}); }
     Node moveBy(Vec2 offset) const { return setPosition(position() + offset); }
+    /// Shifts the object by `offset` in the units of its group's parent, however the group is scaled or
+    /// turned: a shadow keeps its distance from a card that swells or tilts.
+    Node setOuterOffset(Vec2 offset) const;
     /// A negative factor mirrors.
     Node setScale(Vec2 scale) const;
     Node setScale(double scale) const { return setScale({scale, scale}); }

@@ -68,6 +68,35 @@ TEST(Picking, ASecondPickSettlesItsPartnerAndAThirdQuickTapFloatsUntilTheFourth)
     EXPECT_NEAR(heightAt(places[1]), 0, 0.01);
 }
 
+TEST(Picking, ACardPickedAgainWithoutTurningBobsOnFromWhereItsFloatStopped) {
+    Match game{PlayMode::ShowMe};
+    const auto places = game.learnPairs();
+    const auto heightAt = [&](Vec2 place) { return game.matcher.cardAt(place).paper.centre.y - place.y; };
+    // A quarter of its bob: the card has sunk all the way when the wrong partner settles it.
+    game.tap(places[0]);
+    game.waitTill(100ms + 47 * tickLength);
+    game.tap(places[2]);
+    game.wait(1s);
+    ASSERT_NEAR(heightAt(places[0]), 0, 0.01);
+
+    game.startWatch();
+    game.tap(places[0]);
+    game.waitTill(200ms);
+    EXPECT_GT(heightAt(places[0]), 4);
+}
+
+TEST(Picking, TheShadowKeepsItsDistanceFromTheCardWhileItPopsAndFloats) {
+    Match game{PlayMode::Memory};
+    const Vec2 place = game.learnPairs().front();
+    game.tap(place);
+    for (const Duration time : {60ms, 100ms, 150ms, 300ms, 1000ms}) {
+        game.waitTill(time);
+        const Vec2 offset = game.get("cardShadow").centre - game.matcher.cardAt(place).paper.centre;
+        EXPECT_NEAR(offset.x, 3.1, 0.01) << time.count();
+        EXPECT_NEAR(offset.y, 4.75, 0.01) << time.count();
+    }
+}
+
 TEST(Picking, AFoundPairHopsWithTheLockClosedAndBursts) {
     for (const auto& [mode, judged] : {std::pair{PlayMode::ShowMe, 100}, {PlayMode::Memory, 300}}) {
         Match game{mode};
