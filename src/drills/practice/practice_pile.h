@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "drills/pile_pose.h"
@@ -30,7 +31,8 @@ public:
 private:
     Card& top() { return cards_[order_.top()]; }
     PilePose poseOf(int height) const;
-    void layOut();
+    /// Shows the cards in their slots, with `atBottom` in place of the bottom one.
+    void layOut(std::optional<int> atBottom = {});
     void beginMove();
 
     void showEquation();

@@ -90,6 +90,25 @@ TEST(Practice, ThePileKeepsItsOrderItsPlaceAndItsCountUnderAnyRunOfPresses) {
     }
 }
 
+TEST(Practice, ALeafedCardStepsUpWithThePileBeforeTheNextOneTakesItsPlace) {
+    Player player;
+    startGame(player, practice);
+    player.wait(1s);
+    const std::vector<CardFace> before = facesOnScreen(player);
+    pressInPractice(player, Right);
+    const Duration pressed = player.now();
+
+    player.wait(pressed + 550ms - player.now());
+    std::vector<CardFace> shown = facesOnScreen(player);
+    EXPECT_EQ(shown.front(), before.back());
+    EXPECT_EQ(std::vector(shown.begin() + 1, shown.end()), std::vector(before.begin(), before.end() - 1));
+
+    player.wait(pressed + 620ms - player.now());
+    shown = facesOnScreen(player);
+    EXPECT_THAT(before, Not(Contains(shown.front())));
+    EXPECT_EQ(std::vector(shown.begin() + 1, shown.end()), std::vector(before.begin(), before.end() - 1));
+}
+
 TEST(Practice, EachStepHasItsSoundsAndHoldsTheLockForItsTime) {
     struct Step {
         PracticeItem item;
