@@ -82,5 +82,47 @@ TEST(Peek, TakesAHintCardOverAndLeavesOnlyThePickedCardUp) {
     EXPECT_TRUE(game.showsFace(shown));
 }
 
+/// Where the cards lie, bottom first, each from the bottom one.
+std::vector<Vec2> stacking(const Player& player) {
+    const auto cards = readCards(player);
+    std::vector<Vec2> places;
+    for (const SeenCard& card : cards) places.push_back(card.paper.centre - cards.front().paper.centre);
+    return places;
+}
+
+TEST(Peek, TheShowMeDealAndAPeekLeaveTheCardsStackedAsTheyWereDealt) {
+    for (const PlayMode mode : {PlayMode::ShowMe, PlayMode::Memory}) {
+        Match game{mode};
+        const auto dealt = stacking(game);
+        if (mode == PlayMode::Memory) {
+            game.waitToSee("peekButton");
+            game.tap("peekButton");
+        }
+        game.wait(200ms);
+        ASSERT_EQ(game.faceCount(), game.cardCount());
+        const auto turned = stacking(game);
+        ASSERT_EQ(turned.size(), dealt.size());
+        for (std::size_t card = 0; card < dealt.size(); ++card) {
+            EXPECT_NEAR(turned[card].x, dealt[card].x, 0.01) << card;
+            EXPECT_NEAR(turned[card].y, dealt[card].y, 0.01) << card;
+        }
+    }
+}
+
+TEST(Peek, AnswersAtTheExitUntilItsButtonHasFaded) {
+    for (const auto& [sinceBack, answers] : {std::pair{300ms, true}, {800ms, false}}) {
+        Match game{PlayMode::Memory};
+        game.waitForInput();
+        const Vec2 button = game.get("peekButton").centre;
+        pressBack(game);
+        game.wait(sinceBack);
+        game.forget();
+        game.tap(button);
+        game.wait(100ms);
+        EXPECT_EQ(game.heard("corner").size(), answers ? 1U : 0U) << sinceBack.count();
+        EXPECT_EQ(game.faceCount() == game.cardCount(), answers) << sinceBack.count();
+    }
+}
+
 }  // namespace
 }  // namespace plumora
