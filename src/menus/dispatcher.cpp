@@ -26,11 +26,7 @@ Dispatcher::Dispatcher(Shell& shell, GameFlow& gameFlow, ParentalGate& gate, Zan
 }
 
 void Dispatcher::buttonTouched(Button button, TouchEvent& touch) {
-    const Variant& variant = shell_.variant;
-    if (button.name == ButtonName::Back && variant.appStore == StoreName::Amazon &&
-        !variant.myData.isFireTV) {
-        touch.handled = true;
-    }
+    if (button.name == ButtonName::Back && shell_.variant.handlesBack()) touch.handled = true;
     if (touch.phase != TouchPhase::Began || !shell_.lock.buttonsActive()) return;
 
     if (shell_.currentState == ScreenState::RateMenu) {
@@ -195,12 +191,14 @@ void Dispatcher::pressOnChooseScreen(Button button) {
 }
 
 void Dispatcher::choose(Button button) {
+    const std::optional<ScreenState> next = applyChoice(button, selection_);
+    if (!next) return;
     // The focus frame has spoken the name already.
     if (!shell_.variant.isCursorBuild()) chooseScreens_.speakName(button);
-    if (const ScreenState next = applyChoice(button, selection_); next == ScreenState::Game) {
+    if (*next == ScreenState::Game) {
         startGame();
     } else {
-        chooseScreens_.open(next, selection_, Heading::Forward);
+        chooseScreens_.open(*next, selection_, Heading::Forward);
     }
 }
 

@@ -28,7 +28,7 @@ struct Shell {
           saveData(platform.files),
           sounds(timeline, platform.mixer, saveData.savedData),
           fonts(platform.assets, variant.isAndroid),
-          keys(timeline, platform.input, platform.device, variant.myData),
+          keys(timeline, platform.input, platform.device, variant.myData, variant.handlesBack()),
           band(timeline, layers, metrics),
           buttons(timeline, layers.stage, metrics, variant, std::move(buttonTouched)) {}
 

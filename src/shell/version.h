@@ -54,6 +54,9 @@ struct Variant {
     bool isTelevision() const { return myData.isFireTV || myData.isController; }
     /// Has a focus frame in the menus and a hand in the games.
     bool isCursorBuild() const { return myData.isFireTV || appStore == StoreName::Ouya; }
+    /// This store's devices act on a back press that the game leaves unhandled, so outside TV-remote mode the
+    /// game reports every one handled: the back button's touch in all its phases, and the back keys.
+    bool handlesBack() const { return appStore == StoreName::Amazon && !myData.isFireTV; }
 };
 
 }  // namespace plumora

@@ -40,8 +40,8 @@ TEST(RemoteKeys, EachPlatformHasItsOwnCodesAndNoOthers) {
 }
 
 struct KeysTest : testing::Test, PlatformRig {
-    void start(const Device& device, DeviceFlags myData) {
-        keys.emplace(platform.timeline, platform.input, device, myData);
+    void start(const Device& device, DeviceFlags myData, bool handlesBack = false) {
+        keys.emplace(platform.timeline, platform.input, device, myData, handlesBack);
         scope.listen(keys->pressed, [this](Key key) { pressed.push_back(key); });
     }
 
@@ -77,6 +77,16 @@ TEST_F(KeysTest, AControllerGoesByName) {
     press("buttonB", 97);
     press("a", 19);
     EXPECT_THAT(pressed, ElementsAre(Key::ButtonB, Key::Other));
+}
+
+TEST_F(KeysTest, AControllerReportsTheBackKeysHandledWhereTheStoreAsksForIt) {
+    for (const bool handlesBack : {false, true}) {
+        keys.reset();
+        start({}, {.isController = true}, handlesBack);
+        EXPECT_EQ(press("buttonB").handled, handlesBack);
+        EXPECT_EQ(press("back").handled, handlesBack);
+        EXPECT_FALSE(press("buttonA").handled);
+    }
 }
 
 TEST_F(KeysTest, ATouchDeviceHearsNoKeys) {

@@ -40,13 +40,17 @@ constexpr std::array<Choice, 11> choices{{
 
 }  // namespace
 
-ScreenState applyChoice(Button button, GameSelection& selection) {
+std::optional<ScreenState> applyChoice(Button button, GameSelection& selection) {
     if (button.name == Range) {
+        const std::span<const FactRange> ranges = rangesFor(selection);
+        if (button.id < 1 || button.id > std::ssize(ranges)) return std::nullopt;
         selection.currentRange = button.id;
-        selection.range = rangesFor(selection)[button.id - 1];
+        selection.range = ranges[button.id - 1];
         return selection.gameplayGame == GameGroup::Match ? To::Mode : To::Game;
     }
-    const Choice& choice = *std::ranges::find(choices, button.name, &Choice::button);
+    const auto found = std::ranges::find(choices, button.name, &Choice::button);
+    if (found == choices.end()) return std::nullopt;
+    const Choice& choice = *found;
     selection.matchingSign = choice.sign.value_or(selection.matchingSign);
     selection.gameplayGame = choice.group.value_or(selection.gameplayGame);
     selection.gameplayName = choice.kind.value_or(selection.gameplayName);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "game/facts/game_selection.h"
@@ -10,8 +11,9 @@ namespace plumora {
 
 /// The way through the choose screens, as plain rules.
 
-/// Writes what a button of a choose screen stands for into `selection`, and returns where it leads.
-ScreenState applyChoice(Button button, GameSelection& selection);
+/// Writes what a button of a choose screen stands for into `selection`, and returns where it leads. A button
+/// that stands for no choice leaves `selection` alone and leads nowhere.
+std::optional<ScreenState> applyChoice(Button button, GameSelection& selection);
 
 /// Where play and home lead.
 ScreenState topScreen(bool showSubtraction);

@@ -4,7 +4,8 @@
 
 namespace plumora {
 
-Keys::Keys(Timeline& timeline, Input& input, const Device& device, DeviceFlags myData) : scope_(timeline) {
+Keys::Keys(Timeline& timeline, Input& input, const Device& device, DeviceFlags myData, bool handlesBack)
+    : scope_(timeline) {
     if (device.simulator) scope_.listen(input.keys, simulatorController::rename);
     if (myData.isFireTV) {
         remote_.emplace(timeline, input, device.system());
@@ -12,8 +13,10 @@ Keys::Keys(Timeline& timeline, Input& input, const Device& device, DeviceFlags m
             if (event.phase == TouchPhase::Began) pressed.emit(keyNamed(event.keyName));
         });
     } else if (myData.isController) {
-        scope_.listen(input.keys, [this](const KeyEvent& event) {
-            if (event.phase == KeyPhase::Down) pressed.emit(keyNamed(event.keyName));
+        scope_.listen(input.keys, [this, handlesBack](KeyEvent& event) {
+            const Key key = keyNamed(event.keyName);
+            if (handlesBack && isBackKey(key)) event.handled = true;
+            if (event.phase == KeyPhase::Down) pressed.emit(key);
         });
     }
 }

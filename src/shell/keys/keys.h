@@ -15,7 +15,9 @@ namespace plumora {
 /// mode, and none on a touch device.
 class Keys {
 public:
-    Keys(Timeline& timeline, Input& input, const Device& device, DeviceFlags myData);
+    /// With `handlesBack`, a controller's back keys are reported handled, going down and coming up.
+    Keys(Timeline& timeline, Input& input, const Device& device, DeviceFlags myData,
+         bool handlesBack = false);
 
     /// Where any key would do, a controller's menu key still does not: it calls up the console's own menu.
     bool belongsToConsole(Key key) const { return key == Key::Menu && !remote_; }
