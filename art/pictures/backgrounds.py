@@ -12,20 +12,27 @@ BAND_HEADROOM = 6  # keeps the trim clear of the lowest row of cards
 SCALLOP = 34
 GRID = 34
 
-# Piece, colour, x, y, scale, turn. The middle 512 stays calm: only its very edges get a few small marks.
+# What shows of the board's 850 units ends, on either side, at the edge of a screen of 4:3, 3:2, 16:10, 16:9 or
+# 19.5:9. Every drawing lies wholly between two of those edges, so that no screen cuts one in half: the bigger
+# ones stand in the column that only the widest phones show, the small marks in the narrow strips nearer the
+# middle, whose 512 units stay calm.
+SCREEN_EDGES = tuple(HEIGHT * aspect / 2 for aspect in (4 / 3, 3 / 2, 16 / 10, 16 / 9, 19.5 / 9)) + (WIDTH / 2,)
+
+# Piece, colour, x, y, scale, turn.
 DOODLES = (
-    ("doodle-rocket", WHITE, -312, -108, 1.05, 24), ("doodle-planet", PINK, -386, -22, 0.85, -18),
-    ("doodle-flower", YELLOW, -298, 78, 0.95, -6), ("star", YELLOW, -388, -146, 1.1, -12),
-    ("sparkle", WHITE, -368, -88, 0.7, 0), ("heart", PINK, -396, 150, 1.2, -14),
-    ("doodle-cloud", WHITE, 302, -138, 1, 0), ("doodle-set-square", YELLOW, 386, -84, 0.9, 12),
-    ("doodle-boat", BLUE, 306, 74, 1, -5), ("star", PINK, 392, 40, 1.1, 15),
-    ("sparkle", WHITE, 390, -156, 0.8, 0), ("doodle-flower", GREEN, 388, 138, 0.8, 8),
+    ("doodle-rocket", WHITE, -374, -146, 1, 24), ("doodle-planet", PINK, -379, -70, 0.85, -18),
+    ("doodle-flower", YELLOW, -379, 40, 0.95, -6), ("heart", PINK, -324, 158, 1.1, -14),
+    ("star", YELLOW, -324, -168, 1, -12), ("sparkle", WHITE, -272, -120, 0.7, 0),
     ("star", WHITE, -236, -52, 0.8, 14), ("sparkle", PINK, -243, 4, 0.6, 0),
-    ("doodle-plane", WHITE, -222, 58, 0.8, 0),
+    ("doodle-plane", WHITE, -222, 58, 0.8, 0), ("moon", YELLOW, -324, 50, 0.65, -10),
+    ("doodle-cloud", WHITE, 378, -160, 1, 0), ("doodle-set-square", YELLOW, 382, -98, 0.9, 12),
+    ("doodle-boat", BLUE, 379, 18, 0.9, -5), ("doodle-flower", GREEN, 380, 138, 0.8, 8),
+    ("star", PINK, 324, -40, 1, 15), ("heart", PINK, 324, 112, 0.9, 10), ("sparkle", WHITE, 272, 150, 0.7, 0),
     ("sparkle", WHITE, 240, -100, 0.7, 0), ("star", YELLOW, 235, 66, 0.85, -10), ("sparkle", BLUE, 212, 84, 0.5, 0),
 )
-# Each sum stands wholly inside or wholly outside a 16:9 screen, which ends at 341.
-SUMS = (("2×3=6", -380, 52, -9), ("8÷2=4", 380, -22, 7), ("5×5=25", -290, 158, 4), ("9÷3=3", 296, 156, -5))
+# Text, x, y, turn.
+SUMS = (("2×3=6", -379, -16, -6), ("8÷2=4", 379, -44, 5), ("5×5=25", -379, 108, 3), ("9÷3=3", 379, 80, -4))
+SUM_SCALE = 0.34
 SMUDGES = ((-170, -100, 190, 60, -14), (150, 40, 230, 70, -10), (-60, 110, 170, 46, 6), (230, -130, 150, 44, 10),
            (-350, 30, 130, 70, -30), (370, 70, 120, 60, 24))
 
@@ -40,7 +47,7 @@ def smudges():
 def doodles():
     marks = [piece(name, x, y, scale, turn, fill="none", stroke=lighter(colour, 0.45), stroke_width=2.1 / scale)
              for name, colour, x, y, scale, turn in DOODLES]
-    sums = [place(row(text, WHITE, -2.5), x, y, 0.42, turn) for text, x, y, turn in SUMS]
+    sums = [place(row(text, WHITE, -2.5), x, y, SUM_SCALE, turn) for text, x, y, turn in SUMS]
     return group(*marks, *sums, opacity=0.3)
 
 
