@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "menus/choose/screen_flow.h"
 #include "support/player/drill_player.h"
 #include "support/player/routes.h"
 #include "support/player/traces.h"
@@ -229,6 +230,17 @@ Names rangeLabels(const Player& player) {
         if (stem == "minus") labels.back() += '-';
     }
     return labels;
+}
+
+TEST(ScreenFlow, AButtonThatStandsForNoChoiceLeadsNowhereAndChangesNothing) {
+    for (const Button button : {Button{ButtonName::Back}, Button{ButtonName::Play}, Button{ButtonName::Range, 0},
+                                Button{ButtonName::Range, 16}}) {
+        GameSelection selection{.currentRange = 7};
+        EXPECT_EQ(applyChoice(button, selection), std::nullopt) << button.id;
+        EXPECT_EQ(selection.currentRange, 7);
+    }
+    GameSelection selection;
+    EXPECT_EQ(applyChoice({ButtonName::Range, 15}, selection), ScreenState::Mode);
 }
 
 TEST(RangeScreen, OffersTheRangesOfTheGameAndTheOperation) {
