@@ -14,7 +14,7 @@ constexpr double signOffsetX = 25;
 constexpr Size signTouchSize{38, 27};
 
 constexpr Label numberLabel{.size = 17, .color = colors::ink};
-constexpr Label colonLabel{.position = {0, -1.5}, .size = 22, .color = colors::ink};
+constexpr Label colonLabel{.position = {0, -3}, .size = 22, .color = colors::ink};
 constexpr double colonGap = 2.5;  // To its centre. Any closer and this face's dots touch the number.
 
 }  // namespace
