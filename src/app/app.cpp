@@ -84,6 +84,7 @@ void App::alertSelect() {
 void App::finishLoading() {
     alertLink_.newLaunch(settings_.alertLinkValues,
                          [this] { platform_.links.open(zandrel_.settings().links.rateThisAppURL); });
+    shell_.launchCounted = true;
     shell_.saveData.save();
 }
 

@@ -47,6 +47,7 @@ struct Shell {
     Buttons buttons;
     InputLock lock;
     ScreenState currentState = ScreenState::Title;
+    bool launchCounted = false;  ///< Whether start-up has counted this launch in the saved data yet.
 };
 
 }  // namespace plumora

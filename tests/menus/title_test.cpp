@@ -66,6 +66,9 @@ TEST(RatingWindow, NeverAsksOnACountOfNoneNorOnOneThatHasStopped) {
     };
     for (const Case& test : std::initializer_list<Case>{
              {"a fresh install", {.options = {"--platform", "iOS", "--muted"}}, false},
+             {"a fifth launch counted late",
+              {.options = {"--platform", "iOS", "--muted"}, .savedData = savedWith({{"appOpenNum", 4}})},
+              true},
              {"launch 5", fifthLaunch(), true},
              {"a late fifth launch",
               {.savedData = savedWith({{"appOpenNum", highestLaunchCount - 6}})},

@@ -26,18 +26,20 @@ constexpr Rect tallRateBox{0, halfH - 100, halfW + 70, halfH + 145};
 constexpr Rect wideRateBox{0, halfH - 60, halfW + 110, halfH + 145};
 constexpr Rect stayOpenBox{halfW - 170, halfH - 150, halfW + 140, halfH + 140};
 
-/// Every fifth launch asks. A count of 0 has not counted even this launch yet, and a count at its highest has
-/// stopped: the first would ask on a fresh install, the second on every launch from then on.
-bool isRatingLaunch(int appOpenNum) {
-    return appOpenNum > 0 && appOpenNum < highestLaunchCount && appOpenNum % showRateOnStart == 0;
+/// Every fifth launch asks, but not once the count has stopped at its highest: from then on it would ask at
+/// every launch.
+bool isRatingLaunch(int launch) {
+    return launch > 0 && launch < highestLaunchCount && launch % showRateOnStart == 0;
 }
 
 }  // namespace
 
 bool RatingWindow::isDue() const {
     const SavedData& savedData = shell_.savedData();
-    return isRatingLaunch(savedData.appOpenNum) && savedData.showRateUpfront == true &&
-           shell_.variant.promoEnabled && !shell_.variant.isCursorBuild();
+    // While the mute warning waits for its answer, this launch has not been counted yet.
+    const int launch = savedData.appOpenNum + (shell_.launchCounted ? 0 : 1);
+    return isRatingLaunch(launch) && savedData.showRateUpfront == true && shell_.variant.promoEnabled &&
+           !shell_.variant.isCursorBuild();
 }
 
 void RatingWindow::initRateUpfront() {
