@@ -12,11 +12,12 @@ BAND_HEADROOM = 6  # keeps the trim clear of the lowest row of cards
 SCALLOP = 34
 GRID = 34
 
-# What shows of the board's 850 units ends, on either side, at the edge of a screen of 4:3, 3:2, 16:10, 16:9 or
-# 19.5:9. Every drawing lies wholly between two of those edges, so that no screen cuts one in half: the bigger
-# ones stand in the column that only the widest phones show, the small marks in the narrow strips nearer the
-# middle, whose 512 units stay calm.
-SCREEN_EDGES = tuple(HEIGHT * aspect / 2 for aspect in (4 / 3, 3 / 2, 16 / 10, 16 / 9, 19.5 / 9)) + (WIDTH / 2,)
+# How much of the board a screen of 4:3, 3:2, 16:10, 16:9 or 19.5:9 shows, and the whole board: a 3:2 screen is
+# zoomed to fill it, and loses the top and the bottom. Every drawing lies wholly inside or wholly outside each of
+# these, so that no screen cuts one in half: the bigger ones stand in the column that only the widest phones
+# show, the small marks in the narrow strips nearer the middle, whose 512 units stay calm.
+SHOWN = ((512, HEIGHT), (512, 512 / 1.5), (HEIGHT * 1.6, HEIGHT), (HEIGHT * 16 / 9, HEIGHT),
+         (HEIGHT * 19.5 / 9, HEIGHT), (WIDTH, HEIGHT))
 
 # Piece, colour, x, y, scale, turn.
 DOODLES = (

@@ -13,7 +13,7 @@ from kit.svg import Picture  # noqa: E402
 from pictures import backgrounds  # noqa: E402
 
 ZOOM = 4  # pixels a unit
-CLEARANCE = 1  # units on either side of an edge, where not even a stroke's soft rim may reach
+CLEARANCE = 1  # units on either side of a screen's edge, where not even a stroke's soft rim may reach
 
 
 def drawings_alone():
@@ -24,16 +24,24 @@ def drawings_alone():
     return numpy.asarray(Image.open(io.BytesIO(png)).convert("RGBA"))[..., 3]
 
 
+def pixels(start, end):
+    return slice(max(0, round(start * ZOOM)), max(0, round(end * ZOOM)))
+
+
 class Chalkboard(unittest.TestCase):
-    def test_every_drawing_lies_wholly_on_one_side_of_every_screen_edge(self):
+    def test_every_drawing_lies_wholly_inside_or_outside_what_each_screen_shows(self):
         alpha = drawings_alone()
-        middle = backgrounds.WIDTH / 2
-        for edge in backgrounds.SCREEN_EDGES:
-            for x in (middle - edge, middle + edge):
-                strip = alpha[:, max(0, round((x - CLEARANCE) * ZOOM)):round((x + CLEARANCE) * ZOOM)]
-                self.assertFalse(strip.any(), f"a drawing crosses the screen's edge at {x - middle:+.1f}")
-        rim = CLEARANCE * ZOOM
-        self.assertFalse(alpha[:rim].any() or alpha[-rim:].any(), "a drawing crosses the top or the bottom")
+        middle = numpy.array((backgrounds.WIDTH, backgrounds.HEIGHT)) / 2
+        for shown in backgrounds.SHOWN:
+            left, top = middle - numpy.array(shown) / 2
+            right, bottom = middle + numpy.array(shown) / 2
+            rows, columns = pixels(top, bottom), pixels(left, right)
+            edges = {"left": alpha[rows, pixels(left - CLEARANCE, left + CLEARANCE)],
+                     "right": alpha[rows, pixels(right - CLEARANCE, right + CLEARANCE)],
+                     "top": alpha[pixels(top - CLEARANCE, top + CLEARANCE), columns],
+                     "bottom": alpha[pixels(bottom - CLEARANCE, bottom + CLEARANCE), columns]}
+            for side, strip in edges.items():
+                self.assertFalse(strip.any(), f"a drawing crosses the {side} of a screen that shows {shown}")
 
 
 if __name__ == "__main__":
