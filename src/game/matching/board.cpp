@@ -1,7 +1,6 @@
 #include "game/matching/board.h"
 
 #include <cmath>
-#include <ranges>
 
 #include "game/cards/card_motions.h"
 
@@ -73,8 +72,8 @@ void Board::turn(MatchCard& card, Side side, Callback onSwapped) {
 
 void Board::turnAll(Side side, const Callback& onEachSwapped) {
     // From the last card to the first, so that card 1, which the deal put on top, ends on top again.
-    for (MatchCard& card : cards | std::views::reverse) {
-        if (card.isFree() && !card.flipping && card.side != side) turn(card, side, onEachSwapped);
+    for (auto card = cards.rbegin(); card != cards.rend(); ++card) {
+        if (card->isFree() && !card->flipping && card->side != side) turn(*card, side, onEachSwapped);
     }
 }
 
