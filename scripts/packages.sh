@@ -19,7 +19,7 @@ check_packages=(
 )
 
 sound_packages=(
-    festival festvox-us-slt-hts praat
+    python3-venv
     abcmidi fluidsynth fluid-soundfont-gm lame
     pocketsphinx pocketsphinx-en-us
     python3-matplotlib python3-mido python3-numpy python3-scipy python3-soundfile

@@ -13,7 +13,8 @@ PARALLEL_JOBS = 3
 
 
 def bake_voice():
-    _bake({f"{name}.mp3": partial(speech.record, line) for name, line in lines.script().items()})
+    for name, line in lines.script().items():
+        speech.best_take(line).write(AUDIO_FOLDER / f"{name}.mp3")
 
 
 def bake_music():

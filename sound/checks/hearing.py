@@ -1,5 +1,4 @@
-"""Plays the numbers 0 to 100 to a speech recogniser that knows only those numbers, then every
-line with a "six" to one that also knows that word with the vowels on either side of its own."""
+"""Plays the numbers 0 to 100 to a speech recogniser that knows only those numbers."""
 
 import re
 import sys
@@ -10,15 +9,13 @@ from scipy import signal
 
 from studio.clip import AUDIO_FOLDER, Clip
 from studio.tools import run, scratch_folder
-from voice.lines import number_name, script
+from voice.lines import number_name
 from voice.number_words import in_words
 
 MODEL = "/usr/share/pocketsphinx/model/en-us"
 MODEL_RATE_HZ = 16_000
 NUMBERS = range(101)
 MISHEARINGS_ALLOWED = 2
-SIX_ENDINGS = {"six": "", "sixteen": "T IY N", "sixty": "T IY"}
-WRONG_VOWELS = ("EH", "IY")
 # The recogniser was trained on rooms, and is lost in digital silence.
 ROOM_NOISE = 0.001
 PAUSE_S = 0.3
@@ -74,17 +71,8 @@ def _misheard_numbers():
     return _count_mishearings("numbers", said, sound_alikes={})
 
 
-def _misheard_sixes():
-    said = {name: " ".join(re.findall(r"[\w']+", line.text.lower()))
-            for name, line in script().items() if "six" in line.text.lower()}
-    sound_alikes = {word: {f"{word}_with_{vowel}": f"S {vowel} K S {ending}"
-                           for vowel in WRONG_VOWELS} for word, ending in SIX_ENDINGS.items()}
-    return _count_mishearings('lines with a "six"', said, sound_alikes)
-
-
 def main():
-    numbers, sixes = _misheard_numbers(), _misheard_sixes()
-    return numbers > MISHEARINGS_ALLOWED or sixes > 0
+    return _misheard_numbers() > MISHEARINGS_ALLOWED
 
 
 if __name__ == "__main__":

@@ -1,20 +1,18 @@
-"""The tunes of speech. The synthesiser reads everything in one flat tone, whatever the
-punctuation, so each line is given one of these."""
+"""How each kind of line is said. The neural voice has a tune of its own, which follows the
+punctuation: an ending "!" cheers, "?" asks, "," leaves the line open, "." closes it. So a mood is
+mostly a pace and a liveliness, and the punctuation that it ends on where the script has none."""
 
 from typing import NamedTuple
 
 
 class Mood(NamedTuple):
-    """Semitones above the synthesiser's pitch: before the accent, on it, and at the end."""
-
-    lead: float
-    accent: float
-    end: float
-    pace: float = 0.9  # Against the synthesiser's own; a line short of time goes faster.
+    pace: float  # Against the voice's own; a line short of time goes faster still.
+    liveliness: float  # How far the voice strays from its plainest tune and its even timing.
+    ending: str  # Given to a line that ends without punctuation.
 
 
-TELLING = Mood(lead=2, accent=4.5, end=0.5)
-GOING_ON = Mood(lead=2, accent=3, end=3.5)
-INVITING = Mood(lead=3, accent=7, end=0.5, pace=0.86)
-CHEERING = Mood(lead=4.5, accent=10, end=2, pace=0.75)
-ASKING = Mood(lead=4, accent=4, end=11, pace=0.75)
+TELLING = Mood(pace=1.0, liveliness=0.6, ending=".")
+GOING_ON = Mood(pace=1.0, liveliness=0.6, ending=",")
+INVITING = Mood(pace=1.0, liveliness=0.75, ending="!")
+CHEERING = Mood(pace=1.15, liveliness=0.9, ending="!")
+ASKING = Mood(pace=1.0, liveliness=0.75, ending="?")

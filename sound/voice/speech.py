@@ -1,32 +1,44 @@
-"""Speaking a line: Festival says the words, then Praat gives them their tune."""
+"""Speaking a line with a neural voice (Piper's, run by onnxruntime).
 
+The voice is fetched by name from the model hub on first use and kept in its cache.
+"""
+
+import json
 import re
-from pathlib import Path
-from typing import NamedTuple
+from functools import cache
 
 from scipy import signal
 
 from studio import levels
 from studio.clip import Clip
-from studio.shaping import RATE_HZ, brighten, fade, high_pass, sample_count, trim
-from studio.tools import run, scratch_folder
-from voice import six
+from studio.shaping import RATE_HZ, fade, high_pass, sample_count, trim
 
-HERE = Path(__file__).parent
+VOICE_REPOSITORY = "rhasspy/piper-voices"
+VOICE = "en/en_US/ljspeech/medium/en_US-ljspeech-medium"
 CLIP_RATE_HZ = 24_000  # Keeps all of an "s" in three quarters of the memory.
-FASTEST_PACE = 1.5
-PACE_STEP = 0.02
+FASTEST_PACE = 1.6
+PACE_STEP = 0.03
+TAKES = 3
 START_DB, END_DB = -40, -50  # A word cut off sooner seems to end on a "t".
-HUM_HZ = 200  # The synthesiser hums down here as a vowel ends, which sounds like an "n".
-PRESENCE_HZ, PRESENCE_DB = 2000, 5  # The voice is dark; consonants must carry on small speakers.
+RUMBLE_HZ = 70
+PRIMARY, SECONDARY = "ˈ", "ˌ"  # The marks of stress among the voice's phonemes.
 
 
-class Vowel(NamedTuple):
-    word: str
-    phone: str
-    is_stressed: bool
-    start_s: float
-    end_s: float
+def best_take(line):
+    """Of a few takes, the first that a listener hears as the line, or else the one it hears most
+    surely. The voice now and then swallows a first consonant or blurs a vowel into another's."""
+    from checks import listening
+
+    best = None
+    for _ in range(TAKES):
+        clip = record(line)
+        (heard, confidence), = listening.hear([(clip.samples, clip.rate_hz)],
+                                              listening.QUICK_LISTENER)
+        if listening.normalised(heard) == listening.normalised(line.text):
+            return clip
+        if best is None or confidence > best[0]:
+            best = confidence, clip
+    return best[1]
 
 
 def record(line):
@@ -36,43 +48,67 @@ def record(line):
 
 
 def say(text, mood):
-    with scratch_folder() as folder:
-        path = folder / "take.wav"
-        vowels = _synthesise(text, mood.pace, path)
-        _clean(path)
-        accent = _accented(text, vowels)
-        run("praat_nogui", "--run", "--no-pref-files", HERE / "intone.praat", path,
-            accent.start_s, accent.end_s, mood.lead, mood.accent, mood.end)
-        samples = six.mend(Clip.read(path).samples, vowels)
-    return fade(trim(brighten(samples, PRESENCE_HZ, PRESENCE_DB), START_DB, END_DB), out_s=0.015)
+    """The line at the mood's pace, trimmed to its sound and faded, at the studio's rate."""
+    voice = _voice()
+    phonemes = _phonemes(voice, _punctuated(text, mood.ending))
+    audio = voice.phoneme_ids_to_audio(
+        voice.phonemes_to_ids(phonemes),
+        _settings(length_scale=1 / mood.pace, noise_scale=mood.liveliness))
+    samples = high_pass(signal.resample_poly(audio.astype(float), RATE_HZ,
+                                             voice.config.sample_rate), RUMBLE_HZ)
+    return fade(trim(samples, START_DB, END_DB), out_s=0.015)
 
 
 def _slowest_take(line):
     room = sample_count(line.max_ms / 1000)
     pace = line.mood.pace
-    while pace <= FASTEST_PACE:
-        take = say(line.text, line.mood._replace(pace=pace))
-        if len(take) < room:
-            return take
-        pace = max(pace + PACE_STEP, pace * len(take) / room)
+    while pace <= FASTEST_PACE * line.mood.pace:
+        # Each take differs: now and then the voice draws a word out, or breathes after it.
+        takes = [say(line.text, line.mood._replace(pace=pace)) for _ in range(TAKES)]
+        shortest = min(takes, key=len)
+        if len(shortest) < room:
+            return next(take for take in takes if len(take) < room)
+        pace = max(pace + PACE_STEP, pace * len(shortest) / room)
     raise ValueError(f'"{line.text}" cannot be said clearly in {line.max_ms} ms')
 
 
-def _synthesise(text, pace, path):
-    """Writes the words to `path`; returns their vowels."""
-    words = text.replace("*", "")
-    printed = run("festival", "--batch", HERE / "speak.scm", f'(speak "{words}" {pace} "{path}")')
-    return [Vowel(word, phone, stress != "0", float(start_s), float(end_s))
-            for word, phone, stress, start_s, end_s in map(str.split, printed.splitlines())]
+def _punctuated(text, ending):
+    return text if re.search(r"[.,!?]$", text) else text + ending
 
 
-def _accented(text, vowels):
-    stressed = {vowel.word: vowel for vowel in vowels if vowel.is_stressed}
+def _phonemes(voice, text):
+    """The voice's phonemes for the line. When a word is starred, the others lose their main
+    stress to it, so that it carries the line's accent."""
+    sentences = voice.phonemize(text.replace("*", ""))
+    if len(sentences) != 1:
+        raise ValueError(f'"{text}" is not one sentence')
     starred = re.search(r"\*(\w+)", text)
-    return stressed[starred[1] if starred else re.findall(r"\w+", text)[-1]]
+    if not starred:
+        return sentences[0]
+    accented = "".join(voice.phonemize(starred[1])[0]).strip()
+    words = "".join(sentences[0]).split(" ")
+    if accented not in words:
+        raise ValueError(f'"{starred[1]}" is said otherwise in "{text}"')
+    return list(" ".join(word if word == accented else word.replace(PRIMARY, SECONDARY)
+                         for word in words))
 
 
-def _clean(path):
-    # Half scale leaves Praat room: raising the pitch packs the pulses closer together.
-    samples = high_pass(Clip.read(path).samples, HUM_HZ)
-    Clip(levels.with_peak(samples, 0.5), RATE_HZ).write(path)
+@cache
+def _voice():
+    import onnxruntime
+    from huggingface_hub import hf_hub_download
+    from piper import PiperConfig, PiperVoice
+
+    model = hf_hub_download(VOICE_REPOSITORY, f"{VOICE}.onnx")
+    config = json.loads(open(hf_hub_download(VOICE_REPOSITORY, f"{VOICE}.onnx.json")).read())
+    options = onnxruntime.SessionOptions()
+    options.intra_op_num_threads = 1  # The bake speaks several lines at once.
+    session = onnxruntime.InferenceSession(model, options, providers=["CPUExecutionProvider"])
+    return PiperVoice(session=session, config=PiperConfig.from_dict(config))
+
+
+def _settings(**scales):
+    from piper import SynthesisConfig
+
+    return SynthesisConfig(**scales)
+

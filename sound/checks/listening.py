@@ -1,0 +1,247 @@
+"""Listens to every line of the script as the game will hear it, decoded by libsndfile.
+
+Whisper must hear each clip as its text, and each clip must start at once, end inside its slot,
+stay below full scale and have no click. Any fault fails the check.
+
+    python -m checks.listening [FOLDER] [--table]
+
+FOLDER holds the clips, by default the game's. Then it prints what voices are compared by:
+Whisper's confidence, the pace, and the pitch of the moods; `--table` also gives each line's.
+"""
+
+import argparse
+import re
+import sys
+from functools import cache
+from pathlib import Path
+
+import numpy as np
+import soundfile
+from scipy import signal
+
+from checks.hearing import MODEL as SPEECH_MODEL
+from studio.clip import AUDIO_FOLDER
+from voice.lines import script
+from voice.moods import CHEERING, TELLING
+from voice.number_words import in_words
+
+LISTENER = "openai/whisper-small"
+QUICK_LISTENER = "openai/whisper-base"  # Picks among the takes while the bake records them.
+LISTENER_RATE_HZ = 16_000
+BATCH = 8
+
+ONSET_DB = -30  # Against the loudest moment: the first sound that is plainly speech.
+LATEST_ONSET_S = 0.05
+ENVELOPE_S = 0.01
+PEAK_ALLOWED = 0.98
+EDGE_ALLOWED = 0.01  # The fades bring both ends to silence.
+CLICK_AROUND_S = 0.005
+CLICK_RATIO = 15  # A jump this many times the wave's usual step around it is a click...
+CLICK_FLOOR = 0.01  # ... when it is also at least this large, against full scale.
+
+
+def decode(path):
+    samples, rate_hz = soundfile.read(path, dtype="float32")
+    return samples.astype(float), rate_hz
+
+
+# ---- What is wrong with a clip's samples
+
+
+def faults(samples, rate_hz, max_ms):
+    found = []
+    if len(samples) * 1000 / rate_hz >= max_ms:
+        found.append(f"lasts {len(samples) * 1000 / rate_hz:.0f} ms of its {max_ms} ms")
+    if onset_s(samples, rate_hz) > LATEST_ONSET_S:
+        found.append(f"starts speaking after {1000 * onset_s(samples, rate_hz):.0f} ms")
+    if np.abs(samples).max() > PEAK_ALLOWED:
+        found.append(f"peaks at {np.abs(samples).max():.3f}")
+    if max(abs(samples[0]), abs(samples[-1])) > EDGE_ALLOWED:
+        found.append("does not fade at its ends")
+    clicks = click_times_s(samples, rate_hz)
+    if clicks:
+        found.append(f"clicks at {', '.join(f'{1000 * s:.0f} ms' for s in clicks)}")
+    return found
+
+
+def envelope(samples, rate_hz):
+    width = round(ENVELOPE_S * rate_hz)
+    window = np.hanning(width)
+    return np.sqrt(np.abs(signal.fftconvolve(samples**2, window / window.sum(), "same")))
+
+
+def onset_s(samples, rate_hz):
+    level = envelope(samples, rate_hz)
+    return np.flatnonzero(level > level.max() * 10 ** (ONSET_DB / 20))[0] / rate_hz
+
+
+def click_times_s(samples, rate_hz):
+    """Where the wave jumps between two samples far more than it moves around them, as at a cut
+    and not in speech: even a "t" spreads its burst over a few milliseconds."""
+    step = np.abs(np.diff(samples))
+    around = round(CLICK_AROUND_S * rate_hz)
+    nearby = (np.convolve(step**2, np.ones(2 * around + 1), "same")
+              - np.convolve(step**2, np.ones(3), "same")) / (2 * around - 2)
+    jumps = (step > CLICK_FLOOR) & (step > CLICK_RATIO * np.sqrt(np.maximum(nearby, 0)))
+    return sorted({round(index / rate_hz, 3) for index in np.flatnonzero(jumps)})
+
+
+# ---- What Whisper hears
+
+
+def normalised(text):
+    """Words alone, lowercase, numbers and signs spelt out: "42%" is "forty two percent"."""
+    text = text.lower().replace("*", "").replace("%", " percent")
+    text = re.sub(r"(\d)\s*-\s*(\d)", r"\1 to \2", text)
+    text = re.sub(r"\d+", lambda number: f" {in_words(int(number[0]))} ", text)
+    words = re.sub(r"[^a-z ]", "", text.replace("-", " ")).split()
+    return " ".join(SOUND_ALIKES.get(word, word) for word in words)
+
+
+# Words that sound the same as a number: a listener cannot tell them apart, so neither can this.
+SOUND_ALIKES = {"to": "two", "too": "two", "for": "four", "won": "one", "ate": "eight"}
+
+
+@cache
+def listener(model):
+    import torch
+    from transformers import pipeline
+
+    torch.set_num_threads(2)
+    return pipeline("automatic-speech-recognition", model=model, device="cpu")
+
+
+def hear(clips, model=LISTENER):
+    """What Whisper hears in each of the clips, and its mean log-probability per token."""
+    import torch
+
+    pipe = listener(model)
+    heard = []
+    for first in range(0, len(clips), BATCH):
+        batch = [signal.resample_poly(samples, LISTENER_RATE_HZ, rate_hz)
+                 for samples, rate_hz in clips[first:first + BATCH]]
+        features = pipe.feature_extractor(batch, sampling_rate=LISTENER_RATE_HZ,
+                                          return_tensors="pt").input_features
+        with torch.no_grad():
+            out = pipe.model.generate(features, language="en", task="transcribe",
+                                      return_dict_in_generate=True, output_scores=True)
+        scores = pipe.model.compute_transition_scores(out.sequences, out.scores,
+                                                      normalize_logits=True)
+        generated = out.sequences[:, -scores.shape[1]:]
+        for tokens, token_scores in zip(generated, scores):
+            kept = tokens != pipe.tokenizer.pad_token_id
+            text = pipe.tokenizer.decode(tokens[kept], skip_special_tokens=True).strip()
+            heard.append((text, float(token_scores[kept].mean())))
+    return heard
+
+
+# ---- What the documentation compares
+
+
+@cache
+def syllables_by_word():
+    words = {}
+    for row in (Path(SPEECH_MODEL) / "cmudict-en-us.dict").read_text().splitlines():
+        word, *phones = row.split()
+        if "(" not in word:
+            words[word] = sum(phone[:2] in VOWELS for phone in phones)
+    return words
+
+
+VOWELS = {"AA", "AE", "AH", "AO", "AW", "AY", "EH", "ER", "EY", "IH", "IY", "OW", "OY", "UH", "UW"}
+
+
+def syllables(text):
+    return sum(syllables_by_word()[word] for word in re.findall(r"[a-z']+", text.lower()))
+
+
+def pitch_hz(samples, rate_hz, low_hz=70, high_hz=450, frame_s=0.04, hop_s=0.01):
+    """The pitch of each voiced frame, by the normalised difference of the frame and its
+    shifted self (after de Cheveigné and Kawahara's YIN)."""
+    frame, hop = round(frame_s * rate_hz), round(hop_s * rate_hz)
+    shortest, longest = rate_hz // high_hz, rate_hz // low_hz
+    loud = envelope(samples, rate_hz).max() * 10 ** (-25 / 20)
+    found = []
+    for start in range(0, len(samples) - frame - longest, hop):
+        part = samples[start:start + frame + longest]
+        if np.sqrt(np.mean(part[:frame] ** 2)) < loud:
+            continue
+        difference = np.array([np.sum((part[:frame] - part[lag:lag + frame]) ** 2)
+                               for lag in range(longest + 1)])
+        normal = difference[1:] * np.arange(1, longest + 1) / np.maximum(np.cumsum(difference[1:]),
+                                                                         1e-12)
+        lags = np.flatnonzero(normal[shortest - 1:] < 0.15)
+        if len(lags):
+            lag = lags[0] + shortest
+            while lag < longest and normal[lag] < normal[lag - 1]:
+                lag += 1
+            found.append((start / rate_hz, rate_hz / lag))
+    return np.array(found).reshape(-1, 2)
+
+
+def semitones(hz, reference_hz):
+    return 12 * np.log2(hz / reference_hz)
+
+
+def pitch_range(samples, rate_hz):
+    """Semitones from the 5th to the 95th percentile of the voiced frames, and their median."""
+    hz = pitch_hz(samples, rate_hz)[:, 1]
+    low, middle, high = np.percentile(hz, [5, 50, 95])
+    return semitones(high, low), middle
+
+
+def ending_rise(samples, rate_hz):
+    """Semitones from the middle of the line's pitch to the last fifth of it."""
+    track = pitch_hz(samples, rate_hz)
+    last = track[:, 0] >= track[-1, 0] - 0.2 * (track[-1, 0] - track[0, 0])
+    return semitones(np.median(track[last, 1]), np.median(track[:, 1]))
+
+
+def measures(lines, clips, heard):
+    """What voices are compared by: Whisper's confidence, the pace, the tune of each mood."""
+    paces = [syllables(line.text) / (len(samples) / rate_hz)
+             for line, (samples, rate_hz) in zip(lines.values(), clips)]
+    print(f"Whisper's mean log-probability per token {np.mean([p for _, p in heard]):.3f}; "
+          f"mean pace {np.mean(paces):.2f} syllables a second")
+    by_name = dict(zip(lines, clips))
+    for mood_name, mood in [("cheering", CHEERING), ("telling", TELLING)]:
+        ranges = [pitch_range(*by_name[name]) for name, line in lines.items() if line.mood == mood]
+        print(f"{len(ranges)} {mood_name} lines: pitch range {np.mean([r for r, _ in ranges]):.1f} "
+              f"semitones, median pitch {np.median([hz for _, hz in ranges]):.0f} Hz")
+    for name in EXAMPLES:
+        size, middle = pitch_range(*by_name[name])
+        print(f"{lines[name].text!r}: pitch range {size:.1f} semitones around {middle:.0f} Hz, "
+              f"ending {ending_rise(*by_name[name]):+.1f} semitones")
+
+
+EXAMPLES = ["youreDoingGreat", "terrific", "rangeButton5", "seventySix", "ready", "oneHundred",
+            "oneHundred2"]
+
+
+def main():
+    parser = argparse.ArgumentParser(prog="listening", description=__doc__.split("\n\n")[0])
+    parser.add_argument("folder", nargs="?", type=Path, default=AUDIO_FOLDER)
+    parser.add_argument("--table", action="store_true")
+    arguments = parser.parse_args()
+
+    lines = script()
+    clips = [decode(arguments.folder / f"{name}.mp3") for name in lines]
+    heard = hear(clips)
+    misheard, faulty = 0, 0
+    for (name, line), (samples, rate_hz), (text, logprob) in zip(lines.items(), clips, heard):
+        found = faults(samples, rate_hz, line.max_ms)
+        wrong = normalised(text) != normalised(line.text)
+        for fault in found + ([f'is heard as "{text}"'] if wrong else []):
+            print(f'{name} "{line.text}" {fault}')
+        if arguments.table:
+            print(f"    {name} | {text} | {logprob:.3f} | "
+                  f"{syllables(line.text) / (len(samples) / rate_hz):.2f}")
+        misheard, faulty = misheard + wrong, faulty + bool(found)
+    print(f"{len(lines) - misheard} of {len(lines)} lines are heard as their text, "
+          f"{len(lines) - faulty} fit their slots without fault")
+    measures(lines, clips, heard)
+    return misheard + faulty > 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
