@@ -35,7 +35,7 @@ def amazed_crowd():
 
 def _childs_wow(chance):
     """The game's voice, drawn out, and played fast to make her throat a child's size."""
-    wow = say("Wow", Mood(pace=chance.uniform(0.4, 0.55), liveliness=chance.uniform(0.6, 0.9),
+    wow = say("Wow", Mood(pace=chance.uniform(0.28, 0.38), liveliness=chance.uniform(0.6, 0.9),
                           ending="!"))
     shrunk = signal.resample(wow, round(len(wow) / chance.uniform(1.05, 1.3)))
     return fade(with_average(shrunk, chance.uniform(-4, 0)), in_s=0.03, out_s=0.45)
