@@ -1,6 +1,7 @@
+#include "menus/choose/screen_flow.h"
+
 #include <gtest/gtest.h>
 
-#include "menus/choose/screen_flow.h"
 #include "support/player/drill_player.h"
 #include "support/player/routes.h"
 #include "support/player/traces.h"
@@ -233,8 +234,8 @@ Names rangeLabels(const Player& player) {
 }
 
 TEST(ScreenFlow, AButtonThatStandsForNoChoiceLeadsNowhereAndChangesNothing) {
-    for (const Button button : {Button{ButtonName::Back}, Button{ButtonName::Play}, Button{ButtonName::Range, 0},
-                                Button{ButtonName::Range, 16}}) {
+    for (const Button button : {Button{ButtonName::Back}, Button{ButtonName::Play},
+                                Button{ButtonName::Range, 0}, Button{ButtonName::Range, 16}}) {
         GameSelection selection{.currentRange = 7};
         EXPECT_EQ(applyChoice(button, selection), std::nullopt) << button.id;
         EXPECT_EQ(selection.currentRange, 7);
