@@ -26,7 +26,6 @@ from voice.moods import CHEERING, TELLING
 from voice.number_words import in_words
 
 LISTENER = "openai/whisper-small"
-QUICK_LISTENER = "openai/whisper-base"  # Picks among the takes while the bake records them.
 LISTENER_RATE_HZ = 16_000
 BATCH = 8
 
@@ -205,9 +204,13 @@ def measures(lines, clips, heard):
           f"mean pace {np.mean(paces):.2f} syllables a second")
     by_name = dict(zip(lines, clips))
     for mood_name, mood in [("cheering", CHEERING), ("telling", TELLING)]:
-        ranges = [pitch_range(*by_name[name]) for name, line in lines.items() if line.mood == mood]
+        names = [name for name, line in lines.items() if line.mood == mood]
+        ranges = [pitch_range(*by_name[name]) for name in names]
+        pace = np.mean([syllables(lines[name].text) * by_name[name][1] / len(by_name[name][0])
+                        for name in names])
         print(f"{len(ranges)} {mood_name} lines: pitch range {np.mean([r for r, _ in ranges]):.1f} "
-              f"semitones, median pitch {np.median([hz for _, hz in ranges]):.0f} Hz")
+              f"semitones, median pitch {np.median([hz for _, hz in ranges]):.0f} Hz, "
+              f"{pace:.2f} syllables a second")
     for name in EXAMPLES:
         size, middle = pitch_range(*by_name[name])
         print(f"{lines[name].text!r}: pitch range {size:.1f} semitones around {middle:.0f} Hz, "

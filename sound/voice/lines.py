@@ -5,7 +5,7 @@ A star marks the word that carries the accent, where that is not the last one.
 
 from typing import NamedTuple
 
-from voice.moods import ASKING, CHEERING, GOING_ON, INVITING, TELLING, Mood
+from voice.moods import ASKING, CHEERING, GOING_ON, INVITING, OPENING, TELLING, Mood
 from voice.number_words import in_words
 
 
@@ -91,9 +91,9 @@ def _numbers():
         max_ms = 580 if 1 <= number <= 10 else 730 if number <= 20 else 900
         yield number_name(number), Line(in_words(number), max_ms)
     # These open a longer number, so "one hundred" is recorded a second time, without its fall.
-    yield "oneHundred2", Line(in_words(100), 900, GOING_ON)
+    yield "oneHundred2", Line(in_words(100), 900, OPENING)
     for number in range(200, 1000, 100):
-        yield number_name(number), Line(in_words(number), 900, GOING_ON)
+        yield number_name(number), Line(in_words(number), 900, OPENING)
 
 
 def _scores():

@@ -13,6 +13,9 @@ class Mood(NamedTuple):
 
 TELLING = Mood(pace=1.0, liveliness=0.6, ending=".")
 GOING_ON = Mood(pace=1.0, liveliness=0.6, ending=",")
+# A hundred that opens a longer number. With "," or "." the voice still lets it fall; its asking
+# tune only holds the pitch up.
+OPENING = Mood(pace=1.0, liveliness=0.6, ending="?")
 INVITING = Mood(pace=1.0, liveliness=0.75, ending="!")
-CHEERING = Mood(pace=1.15, liveliness=0.9, ending="!")
+CHEERING = Mood(pace=1.3, liveliness=0.9, ending="!")
 ASKING = Mood(pace=1.0, liveliness=0.75, ending="?")

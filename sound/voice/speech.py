@@ -18,22 +18,24 @@ VOICE = "en/en_US/ljspeech/medium/en_US-ljspeech-medium"
 CLIP_RATE_HZ = 24_000  # Keeps all of an "s" in three quarters of the memory.
 FASTEST_PACE = 1.6
 PACE_STEP = 0.03
-TAKES = 3
+TAKES_TO_FIT = 3
+TAKES_TO_HEAR = 8
 START_DB, END_DB = -40, -50  # A word cut off sooner seems to end on a "t".
 RUMBLE_HZ = 70
 PRIMARY, SECONDARY = "ˈ", "ˌ"  # The marks of stress among the voice's phonemes.
+# Lines that the voice says better otherwise: "Wow!" it says as "well".
+SAID_AS = {"Wow!": "Wow."}
 
 
 def best_take(line):
-    """Of a few takes, the first that a listener hears as the line, or else the one it hears most
+    """Of a few takes, the first that Whisper hears as the line, or else the one it hears most
     surely. The voice now and then swallows a first consonant or blurs a vowel into another's."""
     from checks import listening
 
     best = None
-    for _ in range(TAKES):
+    for _ in range(TAKES_TO_HEAR):
         clip = record(line)
-        (heard, confidence), = listening.hear([(clip.samples, clip.rate_hz)],
-                                              listening.QUICK_LISTENER)
+        (heard, confidence), = listening.hear([(clip.samples, clip.rate_hz)])
         if listening.normalised(heard) == listening.normalised(line.text):
             return clip
         if best is None or confidence > best[0]:
@@ -50,7 +52,7 @@ def record(line):
 def say(text, mood):
     """The line at the mood's pace, trimmed to its sound and faded, at the studio's rate."""
     voice = _voice()
-    phonemes = _phonemes(voice, _punctuated(text, mood.ending))
+    phonemes = _phonemes(voice, _punctuated(SAID_AS.get(text, text), mood.ending))
     audio = voice.phoneme_ids_to_audio(
         voice.phonemes_to_ids(phonemes),
         _settings(length_scale=1 / mood.pace, noise_scale=mood.liveliness))
@@ -64,7 +66,7 @@ def _slowest_take(line):
     pace = line.mood.pace
     while pace <= FASTEST_PACE * line.mood.pace:
         # Each take differs: now and then the voice draws a word out, or breathes after it.
-        takes = [say(line.text, line.mood._replace(pace=pace)) for _ in range(TAKES)]
+        takes = [say(line.text, line.mood._replace(pace=pace)) for _ in range(TAKES_TO_FIT)]
         shortest = min(takes, key=len)
         if len(shortest) < room:
             return next(take for take in takes if len(take) < room)
