@@ -102,6 +102,7 @@ void Child::relaunch() {
     earlierLaunches_ += player_.now();
     player_.relaunch();
     watch_.forgetVisits();
+    if (trace_) trace_->launched();
 }
 
 void Child::goBack() {
@@ -114,28 +115,34 @@ void Child::goBack() {
         wait(tickLength);  // The button may only just have begun to fade in.
         if (player_.takesInput()) pressBack(player_);
     }
-    watch_.check();
+    check();
 }
 
 void Child::hitAtOnce(Exits exits) {
     for (int hits = random_.oneIn(3) ? random_.between(2, 5) : 1; hits > 0; --hits) {
         masher_.move(exits);
-        watch_.check();
+        check();
     }
 }
 
 void Child::solve() {
     solver_.move();
-    watch_.check();
+    check();
 }
 
 void Child::wait(Duration span) {
     player_.wait(span);
-    watch_.check();
+    check();
 }
 
 void Child::waitForInput() {
     player_.waitUntil([this] { return player_.takesInput(); }, longestLock);
+    check();
+}
+
+/// The trace goes first: the watch forgets what was heard.
+void Child::check() {
+    if (trace_) trace_->step();
     watch_.check();
 }
 

@@ -2,6 +2,7 @@
 
 #include "soak/masher.h"
 #include "soak/solver.h"
+#include "soak/trace.h"
 #include "soak/watch.h"
 
 namespace plumora {
@@ -10,7 +11,8 @@ namespace plumora {
 /// deep into the games, and in between it makes sure that the game has survived. A broken promise throws.
 class Child {
 public:
-    Child(Player& player, int seed) : player_(player), random_(seed) {}
+    /// A `trace`, when given, is told of every step.
+    Child(Player& player, int seed, Trace* trace = nullptr) : player_(player), random_(seed), trace_(trace) {}
 
     void playFor(Duration span);
 
@@ -31,12 +33,14 @@ private:
     void wait(Duration span);
     void waitForInput();
     void rest();
+    void check();
 
     Player& player_;
     Random random_;
     Masher masher_{player_, random_};
     Solver solver_{player_, random_};
     Watch watch_{player_};
+    Trace* trace_;
     Duration earlierLaunches_{};
 };
 

@@ -6,6 +6,9 @@
 
 namespace plumora {
 
+/// What each seed plays for: ten minutes of a child's play, over as many launches as it likes.
+inline constexpr Duration playTime = 10min;
+
 /// So many seeds in a row play every edition on every device once.
 int seedsInARound();
 

@@ -15,7 +15,6 @@ namespace plumora {
 namespace {
 
 constexpr const char* seedsVariable = "PLUMORA_SOAK_SEEDS";
-constexpr Duration playTime = 10min;
 
 auto chosenSeeds() {
     int first = 1;
