@@ -19,24 +19,16 @@ import numpy as np
 import soundfile
 from scipy import signal
 
+from checks.clip_faults import envelope, faults
 from checks.hearing import MODEL as SPEECH_MODEL
+from checks.wording import normalised
 from studio.clip import AUDIO_FOLDER
 from voice.lines import script
 from voice.moods import CHEERING, TELLING
-from voice.number_words import in_words
 
 LISTENER = "openai/whisper-small"
 LISTENER_RATE_HZ = 16_000
 BATCH = 8
-
-ONSET_DB = -30  # Against the loudest moment: the first sound that is plainly speech.
-LATEST_ONSET_S = 0.05
-ENVELOPE_S = 0.01
-PEAK_ALLOWED = 0.98
-EDGE_ALLOWED = 0.01  # The fades bring both ends to silence.
-CLICK_AROUND_S = 0.005
-CLICK_RATIO = 15  # A jump this many times the wave's usual step around it is a click...
-CLICK_FLOOR = 0.01  # ... when it is also at least this large, against full scale.
 
 
 def decode(path):
@@ -44,61 +36,7 @@ def decode(path):
     return samples.astype(float), rate_hz
 
 
-# ---- What is wrong with a clip's samples
-
-
-def faults(samples, rate_hz, max_ms):
-    found = []
-    if len(samples) * 1000 / rate_hz >= max_ms:
-        found.append(f"lasts {len(samples) * 1000 / rate_hz:.0f} ms of its {max_ms} ms")
-    if onset_s(samples, rate_hz) > LATEST_ONSET_S:
-        found.append(f"starts speaking after {1000 * onset_s(samples, rate_hz):.0f} ms")
-    if np.abs(samples).max() > PEAK_ALLOWED:
-        found.append(f"peaks at {np.abs(samples).max():.3f}")
-    if max(abs(samples[0]), abs(samples[-1])) > EDGE_ALLOWED:
-        found.append("does not fade at its ends")
-    clicks = click_times_s(samples, rate_hz)
-    if clicks:
-        found.append(f"clicks at {', '.join(f'{1000 * s:.0f} ms' for s in clicks)}")
-    return found
-
-
-def envelope(samples, rate_hz):
-    width = round(ENVELOPE_S * rate_hz)
-    window = np.hanning(width)
-    return np.sqrt(np.abs(signal.fftconvolve(samples**2, window / window.sum(), "same")))
-
-
-def onset_s(samples, rate_hz):
-    level = envelope(samples, rate_hz)
-    return np.flatnonzero(level > level.max() * 10 ** (ONSET_DB / 20))[0] / rate_hz
-
-
-def click_times_s(samples, rate_hz):
-    """Where the wave jumps between two samples far more than it moves around them, as at a cut
-    and not in speech: even a "t" spreads its burst over a few milliseconds."""
-    step = np.abs(np.diff(samples))
-    around = round(CLICK_AROUND_S * rate_hz)
-    nearby = (np.convolve(step**2, np.ones(2 * around + 1), "same")
-              - np.convolve(step**2, np.ones(3), "same")) / (2 * around - 2)
-    jumps = (step > CLICK_FLOOR) & (step > CLICK_RATIO * np.sqrt(np.maximum(nearby, 0)))
-    return sorted({round(index / rate_hz, 3) for index in np.flatnonzero(jumps)})
-
-
 # ---- What Whisper hears
-
-
-def normalised(text):
-    """Words alone, lowercase, numbers and signs spelt out: "42%" is "forty two percent"."""
-    text = text.lower().replace("*", "").replace("%", " percent")
-    text = re.sub(r"(\d)\s*-\s*(\d)", r"\1 to \2", text)
-    text = re.sub(r"\d+", lambda number: f" {in_words(int(number[0]))} ", text)
-    words = re.sub(r"[^a-z ]", "", text.replace("-", " ")).split()
-    return " ".join(SOUND_ALIKES.get(word, word) for word in words)
-
-
-# Words that sound the same as a number: a listener cannot tell them apart, so neither can this.
-SOUND_ALIKES = {"to": "two", "too": "two", "for": "four", "won": "one", "ate": "eight"}
 
 
 @cache
