@@ -18,8 +18,8 @@ class App {
 public:
     App(Platform& platform, VersionInfo version, AppSettings settings);
 
-    ScreenState currentState() const { return shell_.currentState; }
-    bool buttonsActive() const { return shell_.lock.buttonsActive(); }
+    ScreenState currentState() const { return shell_.screen.currentState(); }
+    bool buttonsActive() const { return shell_.screen.buttonsActive(); }
 
 private:
     void init();

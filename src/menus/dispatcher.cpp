@@ -27,9 +27,9 @@ Dispatcher::Dispatcher(Shell& shell, GameFlow& gameFlow, ParentalGate& gate, Zan
 
 void Dispatcher::buttonTouched(Button button, TouchEvent& touch) {
     if (button.name == ButtonName::Back && shell_.variant.handlesBack()) touch.handled = true;
-    if (touch.phase != TouchPhase::Began || !shell_.lock.buttonsActive()) return;
+    if (touch.phase != TouchPhase::Began || !shell_.screen.buttonsActive()) return;
 
-    if (shell_.currentState == ScreenState::RateMenu) {
+    if (shell_.screen.currentState() == ScreenState::RateMenu) {
         touchRatingWindow(button.name, touch.position);
     } else if (button.name == ButtonName::Range) {
         press(chooseScreens_.focusedButton().value_or(button));
@@ -45,8 +45,7 @@ void Dispatcher::goToScene(GateTarget target) {
             parentsMenu_.open();
             break;
         case GateTarget::Promo:
-            shell_.currentState = ScreenState::Title;
-            shell_.lock.makeButtonsActive();
+            shell_.screen.promoFollowed();
             links_.open(title_.promoLink());
             break;
         case GateTarget::RateApp:
@@ -69,8 +68,8 @@ void Dispatcher::returnFromGame(GameExit exit) {
 // Keys.
 
 void Dispatcher::keyPressed(Key key) {
-    if (!shell_.lock.buttonsActive()) return;
-    if (shell_.currentState == ScreenState::RateMenu && key == Key::ButtonB) {
+    if (!shell_.screen.buttonsActive()) return;
+    if (shell_.screen.currentState() == ScreenState::RateMenu && key == Key::ButtonB) {
         dismissRatingWindow();
     } else if (const auto button = buttonForKey(key)) {
         press(*button);
@@ -78,7 +77,7 @@ void Dispatcher::keyPressed(Key key) {
 }
 
 std::optional<Button> Dispatcher::buttonForKey(Key key) const {
-    const ScreenState state = shell_.currentState;
+    const ScreenState state = shell_.screen.currentState();
     if (state == ScreenState::Title) return Button{ButtonName::Play};
     if (isBackKey(key)) return Button{ButtonName::Back};
     if (gameFlow_.finalScoreScreen()) {
@@ -93,7 +92,7 @@ std::optional<Button> Dispatcher::buttonForKey(Key key) const {
 }
 
 void Dispatcher::press(Button button) {
-    switch (shell_.currentState) {
+    switch (shell_.screen.currentState()) {
         case ScreenState::Title: pressOnTitle(button.name); break;
         case ScreenState::ParentsMenu: pressInParentsMenu(button.name); break;
         case ScreenState::Game: pressInGame(button.name); break;
@@ -117,8 +116,7 @@ void Dispatcher::pressOnTitle(ButtonName name) {
 }
 
 void Dispatcher::play() {
-    shell_.lock.close();
-    shell_.currentState = ScreenState::ChooseGame;
+    shell_.screen.titleLeft(scope_);
     title_.closeMenu();
     shell_.band.moveTop([this] {
         chooseScreens_.open(topScreen(shell_.variant.showSubtraction), selection_, Heading::Forward);
@@ -181,7 +179,7 @@ void Dispatcher::noteReviewed() {
 void Dispatcher::pressOnChooseScreen(Button button) {
     const bool showSubtraction = shell_.variant.showSubtraction;
     if (button.name == ButtonName::Back) {
-        goBackTo(screenBefore(shell_.currentState, selection_, showSubtraction));
+        goBackTo(screenBefore(shell_.screen.currentState(), selection_, showSubtraction));
     } else if (button.name == ButtonName::MenuHome) {
         goBackTo(topScreen(showSubtraction));
     } else {
@@ -203,9 +201,9 @@ void Dispatcher::choose(Button button) {
 }
 
 void Dispatcher::startGame() {
-    const Duration introDelay = shell_.currentState == ScreenState::Range ? introDelayAfterRange : slideTime;
-    shell_.lock.close();
-    shell_.currentState = ScreenState::Game;
+    const Duration introDelay =
+        shell_.screen.currentState() == ScreenState::Range ? introDelayAfterRange : slideTime;
+    shell_.screen.gameChosen(scope_);
     shell_.sounds.fadeOut(Channel::MenuMusic, menuMusicFadeTime);
     shell_.band.moveLow();
     chooseScreens_.closeForGame();

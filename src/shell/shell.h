@@ -6,12 +6,11 @@
 #include "shell/band.h"
 #include "shell/buttons.h"
 #include "shell/fonts.h"
-#include "shell/input_lock.h"
 #include "shell/keys/keys.h"
 #include "shell/layers.h"
 #include "shell/metrics.h"
 #include "shell/save_data.h"
-#include "shell/screen_state.h"
+#include "shell/screen_control.h"
 #include "shell/sound/sound_bank.h"
 #include "shell/version.h"
 
@@ -45,8 +44,7 @@ struct Shell {
     Keys keys;
     Band band;
     Buttons buttons;
-    InputLock lock;
-    ScreenState currentState = ScreenState::Title;
+    ScreenControl screen;
     bool launchCounted = false;  ///< Whether start-up has counted this launch in the saved data yet.
 };
 

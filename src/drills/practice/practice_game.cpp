@@ -35,7 +35,7 @@ void PracticeGame::leave() {
 void PracticeGame::press(PracticeItem item) {
     const bool isArrow = item == PracticeItem::Left || item == PracticeItem::Right;
     const bool hasCards = isArrow ? pile_.order().canLeaf() : pile_.order().unmastered() > 0;
-    if (!hasCards || !frame_.shell.lock.buttonsActive()) return;
+    if (!hasCards || !frame_.shell.screen.buttonsActive()) return;
     frame_.lockForStep();
     currentCardSelected_ = item;
     frame_.play.after(runStep(item), [this] { endStep(); });

@@ -28,7 +28,7 @@ void QuizGame::start() {
 void QuizGame::tick() {
     const int limit = frame_.shell.savedData().equationTimeLimit;
     if (equationCounting_ && limit != noTimeLimit && frame_.timeToComplete == limit * ticksPerSecond) {
-        frame_.shell.lock.close();
+        frame_.shell.screen.hold(frame_.play);
         judge(false);
         view_->showTimeUp();
     }
@@ -73,7 +73,7 @@ void QuizGame::showHand() {
 }
 
 void QuizGame::ChoiceTap(int index) {
-    if (!equationCounting_ || !frame_.shell.lock.buttonsActive()) return;
+    if (!equationCounting_ || !frame_.shell.screen.buttonsActive()) return;
     frame_.lockForStep();
     const int answer = choices_.at(index);
     const bool isRight = answer == equations_.back().value();

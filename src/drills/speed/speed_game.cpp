@@ -81,7 +81,7 @@ void SpeedGame::openQuestion() {
 }
 
 void SpeedGame::StackTapTimed(int side) {
-    if (!awaitsPick_ || !shell_.lock.buttonsActive()) return;
+    if (!awaitsPick_ || !shell_.screen.buttonsActive()) return;
     awaitsPick_ = false;
     frame_.lockForStep();
     if (answers_.at(side) == pile_.front().value()) {
@@ -121,7 +121,7 @@ void SpeedGame::nextQuestion() {
 void SpeedGame::timeUp() {
     whileTimeLeft_.close();
     awaitsPick_ = false;
-    shell_.lock.close();
+    shell_.screen.hold(frame_.play);
     frame_.stopClock();
     shell_.sounds.stop(Channel::Drums);
     shell_.sounds.play(clips::timesUpWhistle, Channel{21});

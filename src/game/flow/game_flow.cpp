@@ -28,7 +28,7 @@ void GameFlow::begin(const GameSelection& selection) {
 }
 
 void GameFlow::leave(GameExit gameButtonPressed) {
-    shell_.lock.close();
+    shell_.screen.hold(scope_);
     running_->frame.play.close();
     if (running_->scoreScreen) {
         running_->scoreScreen->goodJobSequenceClose();
@@ -53,7 +53,7 @@ void GameFlow::startGameTimer(bool isReplay) {
 }
 
 void GameFlow::keyPressed(Key key) {
-    if (!shell_.lock.buttonsActive()) return;
+    if (!shell_.screen.buttonsActive()) return;
     if (const auto direction = directionOf(key)) {
         running_->game->trackCursor(*direction);
     } else if (isPickKey(key)) {

@@ -23,20 +23,20 @@ void GameFrame::startClock() {
 }
 
 void GameFrame::unlockOnArming(Scope& owner) const {
-    shell.lock.openAfter(owner, shell.variant.isCursorBuild() ? keyArmingDelay : Duration{});
+    shell.screen.makeButtonsActiveAfter(owner, shell.variant.isCursorBuild() ? keyArmingDelay : Duration{});
 }
 
 void GameFrame::unlockWithHandAt(Scope& owner, Vec2 spot, Callback onUnlocked) const {
     const Duration delay = shell.variant.isCursorBuild() ? handReturnDelay : Duration{};
     owner.after(delay, [this, spot, onUnlocked = std::move(onUnlocked)] {
         cursor.showAt(spot);
-        shell.lock.makeButtonsActive();
+        shell.screen.makeButtonsActive();
         if (onUnlocked) onUnlocked();
     });
 }
 
-void GameFrame::lockForStep() const {
-    shell.lock.close();
+void GameFrame::lockForStep() {
+    shell.screen.hold(play);
     cursor.hide();
 }
 

@@ -41,7 +41,7 @@ public:
     /// Opens the input lock after a step: for touches at once, on a cursor build when the hand is back.
     void unlockWithHandAt(Scope& owner, Vec2 spot, Callback onUnlocked = {}) const;
     /// Closes the input lock, and the hand withdraws.
-    void lockForStep() const;
+    void lockForStep();
 
     /// Speaks one of the words of praise.
     void praise(Channel channel) const;

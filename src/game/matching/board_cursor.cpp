@@ -31,7 +31,7 @@ void BoardCursor::showCursor() {
         currentCardSelected_ = static_cast<int>(free - board_.cards.begin());
         frame_.cursor.showAt(free->card.handSpot());
     }
-    frame_.shell.lock.makeButtonsActive();
+    frame_.shell.screen.makeButtonsActive();
 }
 
 }  // namespace plumora

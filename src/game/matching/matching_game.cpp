@@ -55,7 +55,7 @@ void MatchingGame::armLevel() {
 
 void MatchingGame::levelWon() {
     // An earlier pair whose hop overlapped this one has opened the lock again.
-    shell_.lock.close();
+    shell_.screen.hold(frame_.play);
     level_->board.rules.close();
     frame_.stopClock();
     frame_.speech.breakOffAll();

@@ -48,7 +48,7 @@ MatchCard& PairCheck::takeOldestPick() {
 void PairCheck::cardWinHop(MatchCard& first, MatchCard& second) {
     first.removing = second.removing = true;
     frame_.shell.sounds.play(clips::cardHopSound, Channel{14});
-    frame_.shell.lock.close();
+    frame_.shell.screen.hold(frame_.play);
     hopCard(board_.motions, first.node());
     hopCard(board_.motions, second.node(), [this, &first, &second] {
         if (board_.rules.isOpen()) burstPair(first, second);
@@ -67,7 +67,7 @@ void PairCheck::burstPair(const MatchCard& first, const MatchCard& second) {
     } else if (frame_.shell.variant.isCursorBuild()) {
         cursor_.showCursorAfter(handDelay);
     } else {
-        frame_.shell.lock.makeButtonsActive();
+        frame_.shell.screen.makeButtonsActive();
     }
 }
 

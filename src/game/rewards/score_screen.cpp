@@ -35,7 +35,7 @@ ScoreScreen::ScoreScreen(GameFrame& frame, const GameResult& result)
     frame.music.stopAll();
     addButtons();
     std::visit([this](const auto& kind) { present(kind); }, result);
-    shell_.lock.openAfter(frame.play, settleTime);
+    shell_.screen.makeButtonsActiveAfter(frame.play, settleTime);
 }
 
 void ScoreScreen::goodJobSequenceClose() {

@@ -60,9 +60,7 @@ void ChooseScreens::open(ScreenState screen, const GameSelection& selection, Hea
     std::vector<Node> buttons = addButtons();
     if (shell_.variant.isCursorBuild()) focus_.emplace(shell_, page_, std::move(buttons));
 
-    shell_.lock.close();
-    shell_.lock.openAfter(scope_, slideTime);
-    shell_.currentState = screen;
+    shell_.screen.chooseScreenSliding(screen, scope_, slideTime);
 }
 
 void ChooseScreens::closeForGame() {

@@ -29,7 +29,7 @@ MenuFocus::MenuFocus(Shell& shell, const ChoosePage& page, std::vector<Node> but
 
 void MenuFocus::trackMenuCursor(Key key) {
     const auto direction = directionOf(key);
-    if (!direction || !shell_.lock.buttonsActive()) return;
+    if (!direction || !shell_.screen.buttonsActive()) return;
     if (const int number = page_.focusOrder[index_].toward(*direction)) moveTo(number - 1);
     shell_.sounds.playCursorMove();
 }

@@ -66,8 +66,7 @@ void ParentsMenu::open() {
     scope_.tween(parentsMenuGroup_, {.x = 0, .alpha = 1});
     shell_.band.moveLow(slideTime);
     shell_.buttons.showBack(backFadeTime);
-    shell_.lock.openAfter(scope_, backFadeTime);
-    shell_.currentState = ScreenState::ParentsMenu;
+    shell_.screen.parentsMenuOpening(scope_, backFadeTime);
 }
 
 void ParentsMenu::close() {

@@ -67,7 +67,7 @@ bool RatingWindow::dismisses(Vec2 touch) {
 }
 
 void RatingWindow::openRateUpfront() {
-    shell_.currentState = ScreenState::RateMenu;
+    shell_.screen.ratingWindowOpened();
     scope_.tween(shell_.layers.rateWindowGroup, fadeIn(fadeInTime));
 }
 

@@ -46,8 +46,7 @@ TitleScreen::TitleScreen(Shell& shell, Zandrel& zandrel)
 }
 
 void TitleScreen::title() {
-    shell_.lock.close();
-    shell_.currentState = ScreenState::Title;
+    shell_.screen.titleComing(scope_);
     shell_.band.toBack();  // A game leaves it in front, where it would cut off the foot of the logo.
     shell_.band.moveMid([this] { titleAnimation2(); });
 }
@@ -66,20 +65,18 @@ void TitleScreen::closeMenu() {
 }
 
 void TitleScreen::closeRateUpfront() {
-    shell_.currentState = ScreenState::Title;
-    shell_.lock.close();
-    shell_.lock.openAfter(scope_, ratingCloseLockTime);
+    shell_.screen.ratingWindowClosing(scope_, ratingCloseLockTime);
     showPlayButtons();
     ratingWindow_.fadeOut();
 }
 
 void TitleScreen::titleAnimation2() {
     if (shell_.variant.isCursorBuild()) {
-        shell_.lock.makeButtonsActive();
+        shell_.screen.titleArrived();
     } else {
         promo_.slideInPromo();
         scope_.tween(forParentsButton_, {.x = forParentsButtonX_, .alpha = 1},
-                     [this] { shell_.lock.makeButtonsActive(); });
+                     [this] { shell_.screen.titleArrived(); });
     }
 
     auto& showRateUpfront = shell_.savedData().showRateUpfront;

@@ -34,22 +34,20 @@ ParentalGate::ParentalGate(Shell& shell, Input& input, std::function<void(GateTa
 
 void ParentalGate::openParentalGate(GateTarget nextScene) {
     nextScene_ = nextScene;
-    prevState_ = std::exchange(shell_.currentState, ScreenState::ParentalGate);
     for (int& digit : gateRandomNumbers_) digit = shell_.random.between(0, 9);
     entered_.clear();
     view_.show(gateRandomNumbers_);
 
     listenToTouches();
     if (shell_.variant.isTelevision()) listenToKeys();
-    shell_.lock.close();
-    shell_.lock.openAfter(whileOpen_, slideTime);
+    shell_.screen.gateOpened(whileOpen_, slideTime);
 }
 
 void ParentalGate::listenToTouches() {
     whileOpen_.onTouch(view_.gateBG(), [this](TouchEvent& touch) { backdropTouched(touch); });
     for (int digit = 0; digit <= 9; ++digit) {
         whileOpen_.onPress(view_.key(digit), [this, digit] {
-            if (shell_.lock.buttonsActive()) enterDigit(digit);
+            if (shell_.screen.buttonsActive()) enterDigit(digit);
         });
     }
 }
@@ -66,12 +64,13 @@ void ParentalGate::listenToKeys() {
 
 void ParentalGate::backdropTouched(TouchEvent& touch) {
     touch.handled = true;
-    if (touch.phase == TouchPhase::Began && shell_.lock.buttonsActive() && !gateBox.contains(touch.position))
+    if (touch.phase == TouchPhase::Began && shell_.screen.buttonsActive() &&
+        !gateBox.contains(touch.position))
         cancel();
 }
 
 void ParentalGate::keyPressed(Key key) {
-    if (!shell_.lock.buttonsActive() || shell_.keys.belongsToConsole(key)) return;
+    if (!shell_.screen.buttonsActive() || shell_.keys.belongsToConsole(key)) return;
     if (const auto direction = directionOf(key)) {
         gateControllerDirectionPressed(*direction);
     } else if (isCancelKey(key)) {
@@ -83,7 +82,7 @@ void ParentalGate::keyPressed(Key key) {
 
 void ParentalGate::gateTrackCursorAxis(const AxisEvent& event) {
     const auto direction = stickDirection(event);
-    if (!direction || !shell_.lock.buttonsActive() || stickPause_.pending()) return;
+    if (!direction || !shell_.screen.buttonsActive() || stickPause_.pending()) return;
     gateControllerDirectionPressed(*direction);
     stickPause_ = whileOpen_.after(controllerAxisDelay, {});
 }
@@ -103,8 +102,7 @@ void ParentalGate::enterDigit(int digit) {
     if (entered_.size() == gateRandomNumbers_.size()) {
         checkAnswer();
     } else {
-        shell_.lock.close();
-        shell_.lock.openAfter(whileOpen_, digitLockTime);
+        shell_.screen.pause(whileOpen_, digitLockTime);
     }
 }
 
@@ -124,13 +122,12 @@ void ParentalGate::checkAnswer() {
 void ParentalGate::cancel() {
     shell_.sounds.play(clips::clickSound, Channel::DialogClick);
     closeParentalGate();
-    shell_.currentState = prevState_;
-    shell_.lock.openAfter(scope_, cancelLockTime);
+    shell_.screen.gateCancelled(scope_, cancelLockTime);
 }
 
 void ParentalGate::closeParentalGate() {
     whileOpen_.clear();
-    shell_.lock.close();
+    shell_.screen.gateClosed(scope_);
     view_.hide();
 }
 

@@ -38,7 +38,6 @@ private:
     Scope whileOpen_;
 
     GateTarget nextScene_ = GateTarget::ParentsMenu;
-    ScreenState prevState_ = ScreenState::Title;
     GateDigits gateRandomNumbers_{};
     std::vector<int> entered_;
     int currentCursorSelect_ = 1;

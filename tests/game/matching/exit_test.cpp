@@ -18,6 +18,7 @@ void leave(Match& game) {
     EXPECT_EQ(game.state(), ScreenState::Range);
     for (const auto& one : game.heard()) EXPECT_EQ(one.sound, "mRangeButton1");  // The focus says its name.
     EXPECT_TRUE(game.channel(1) && !game.channel(6) && !game.channel(2));
+    EXPECT_TRUE(game.takesInput());
 }
 
 /// Peeks, taps and presses keys at random for a while, and then until the back button works.
@@ -49,6 +50,25 @@ TEST(MatchingExit, AtAnyMomentLeavesNothingBehind) {
             leave(game);
             ASSERT_EQ(game.stats(), atRest);
         }
+    }
+}
+
+TEST(MatchingExit, BackPressedThroughALockedStepLeavesAndTheMenusAnswer) {
+    for (const auto& build : {std::vector<std::string>{}, remote}) {
+        Match game{PlayMode::ShowMe, build};
+        const auto places = game.learnPairs();
+        game.matcher.pick(places[0]);
+        game.matcher.pick(places[1]);
+        game.waitUntil([&] { return !game.takesInput(); });
+        // Each press while the pair hops is dropped; the first one after it leaves.
+        while (game.state() == ScreenState::Game && !game.takesInput()) {
+            pressBack(game);
+            game.wait(tickLength);
+        }
+        pressBack(game);
+        leave(game);
+        chooseButton(game, 1);
+        EXPECT_EQ(game.state(), ScreenState::Mode);
     }
 }
 
