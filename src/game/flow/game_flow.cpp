@@ -27,6 +27,23 @@ void GameFlow::begin(const GameSelection& selection) {
     intro_.gameStartAnim1(factory_(selection.gameplayName).instructions, [this] { startGameTimer(false); });
 }
 
+void GameFlow::press(ButtonName name) {
+    switch (name) {
+        case ButtonName::Back: leave(GameExit::Back); break;
+        case ButtonName::GameHome: leave(GameExit::Home); break;
+        case ButtonName::GameReplay: leave(GameExit::Replay); break;
+        default: return;
+    }
+    shell_.sounds.playClick();
+}
+
+std::optional<ButtonName> GameFlow::buttonForKey(Key key) const {
+    if (!finalScoreScreen()) return std::nullopt;
+    if (key == Key::Menu) return ButtonName::GameHome;
+    if (key == Key::MediaPlayPause) return ButtonName::GameReplay;
+    return std::nullopt;
+}
+
 void GameFlow::leave(GameExit gameButtonPressed) {
     shell_.screen.hold(scope_);
     running_->frame.play.close();

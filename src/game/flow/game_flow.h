@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "game/flow/intro.h"
 #include "game/frame/game.h"
@@ -18,10 +19,10 @@ public:
     GameFlow(Shell& shell, GameFactory factory, std::function<void(GameExit)> returnToMenus);
 
     void begin(const GameSelection& selection);
-    /// The child has pressed a way out, in play or on the score screen.
-    void leave(GameExit gameButtonPressed);
-
-    bool finalScoreScreen() const { return running_ && running_->scoreScreen; }
+    /// A button of the game or of its score screen: back, home or replay.
+    void press(ButtonName name);
+    /// The button that a key stands for on the score screen.
+    std::optional<ButtonName> buttonForKey(Key key) const;
 
 private:
     struct Running {
@@ -33,6 +34,9 @@ private:
         std::unique_ptr<ScoreScreen> scoreScreen;
     };
 
+    bool finalScoreScreen() const { return running_ && running_->scoreScreen; }
+    /// The child has pressed a way out, in play or on the score screen.
+    void leave(GameExit gameButtonPressed);
     void startGameTimer(bool isReplay);
     void keyPressed(Key key);
     void closeGameScreen(GameExit exit);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "menus/title/rating_window.h"
 #include "shell/motions.h"
 
 namespace plumora {
@@ -49,7 +50,8 @@ constexpr std::array<LinkRow, 3> linkRows{{
 
 }  // namespace
 
-ParentsMenu::ParentsMenu(Shell& shell) : shell_(shell), scope_(shell.timeline) {
+ParentsMenu::ParentsMenu(Shell& shell, Links& links, const PromoLinks& promoLinks, Callback back)
+    : shell_(shell), links_(links), promoLinks_(promoLinks), back_(std::move(back)), scope_(shell.timeline) {
     addStripes();
     parentsMenuGroup_ = shell.layers.parentsMenuGroup.setX(parkedX).hide().toFront();
     double y = shell.variant.promoEnabled ? screenH / 5 : screenH / 3.12;
@@ -67,6 +69,33 @@ void ParentsMenu::open() {
     shell_.band.moveLow(slideTime);
     shell_.buttons.showBack(backFadeTime);
     shell_.screen.parentsMenuOpening(scope_, backFadeTime);
+}
+
+void ParentsMenu::press(ButtonName name) {
+    switch (name) {
+        case ButtonName::MoreApps: followLink(promoLinks_.moreURL); break;
+        case ButtonName::PrivacyPolicy: followLink(promoLinks_.privacyPolicy); break;
+        case ButtonName::RateApp:
+            RatingWindow::noteReviewed(shell_.saveData);
+            followLink(promoLinks_.rateThisAppURL);
+            break;
+        case ButtonName::Back:
+            close();
+            back_();
+            shell_.sounds.playClick();
+            break;
+        default: break;
+    }
+}
+
+void ParentsMenu::followLink(const std::string& url) {
+    links_.open(url);
+    const StoreName store = shell_.variant.appStore;
+    if (store == StoreName::GooglePlay || store == StoreName::Samsung || store == StoreName::Amazon) {
+        shell_.sounds.playOneShotClick();
+    } else {
+        shell_.sounds.playClick();
+    }
 }
 
 void ParentsMenu::close() {

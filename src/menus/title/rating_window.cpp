@@ -66,6 +66,11 @@ bool RatingWindow::dismisses(Vec2 touch) {
     return !stayOpenBox.contains(touch);
 }
 
+void RatingWindow::noteReviewed(SaveData& saveData) {
+    saveData.savedData.showRateUpfront = false;
+    saveData.save();
+}
+
 void RatingWindow::openRateUpfront() {
     shell_.screen.ratingWindowOpened();
     scope_.tween(shell_.layers.rateWindowGroup, fadeIn(fadeInTime));

@@ -18,6 +18,8 @@ public:
     static bool accepts(Vec2 touch);
     /// Whether a touch on the backdrop closes the window.
     static bool dismisses(Vec2 touch);
+    /// Once the review page has been opened, the window asks no more.
+    static void noteReviewed(SaveData& saveData);
 
 private:
     void openRateUpfront();
