@@ -4,12 +4,11 @@ import numpy as np
 from scipy import signal
 
 from effects.synth import noise, struck
+from studio.clip import AUDIO_FOLDER, Clip
 from studio.levels import with_average
 from studio.room import in_room
 from studio.sampler import Note, play
-from studio.shaping import delay, fade, low_pass, mix
-from voice.moods import Mood
-from voice.speech import say
+from studio.shaping import RATE_HZ, delay, fade, low_pass, mix, stretched
 
 APPLAUSE_PROGRAM, APPLAUSE_KEY = 126, 60
 APPLAUSE_S = 4.8
@@ -29,15 +28,22 @@ def applause():
 
 def amazed_crowd():
     chance = np.random.default_rng(1)
-    children = [delay(_childs_wow(chance), chance.uniform(0, 0.15)) for _ in range(CROWD_SIZE)]
+    wow = _spoken_wow()
+    children = [delay(_childs_wow(wow, chance), chance.uniform(0, 0.15))
+                for _ in range(CROWD_SIZE)]
     return in_room(low_pass(mix(*children), 5000), echo_db=-4)
 
 
-def _childs_wow(chance):
+def _spoken_wow():
+    """The game's own "wow", as the voice baked it."""
+    clip = Clip.read(AUDIO_FOLDER / "wow.mp3")
+    return signal.resample_poly(clip.samples, RATE_HZ, clip.rate_hz)
+
+
+def _childs_wow(wow, chance):
     """The game's voice, drawn out, and played fast to make her throat a child's size."""
-    wow = say("Wow", Mood(pace=chance.uniform(0.28, 0.38), liveliness=chance.uniform(0.6, 0.9),
-                          ending="!"))
-    shrunk = signal.resample(wow, round(len(wow) / chance.uniform(1.05, 1.3)))
+    drawn_out = stretched(wow, chance.uniform(3.4, 4.6))
+    shrunk = signal.resample(drawn_out, round(len(drawn_out) / chance.uniform(1.05, 1.3)))
     return fade(with_average(shrunk, chance.uniform(-4, 0)), in_s=0.03, out_s=0.45)
 
 

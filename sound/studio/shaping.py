@@ -57,6 +57,22 @@ def fade(samples, in_s=DECLICK_S, out_s=DECLICK_S):
     return samples * np.sin(rise * fall * np.pi / 2) ** 2
 
 
+def stretched(samples, factor, window=1024, hop=128):
+    """The samples drawn out `factor` times, at their own pitch: a phase vocoder, which keeps
+    each frequency's magnitude and lets its phase run on at that frequency's own rate."""
+    _, _, spectrum = signal.stft(samples, nperseg=window, noverlap=window - hop)
+    expected = 2 * np.pi * hop * np.arange(spectrum.shape[0]) / window
+    phase = np.angle(spectrum[:, 0])
+    frames = []
+    for step in np.arange(0, spectrum.shape[1] - 1, 1 / factor):
+        before, after = spectrum[:, int(step)], spectrum[:, int(step) + 1]
+        share = step - int(step)
+        frames.append(((1 - share) * np.abs(before) + share * np.abs(after)) * np.exp(1j * phase))
+        turn = np.angle(after) - np.angle(before) - expected
+        phase = phase + expected + turn - 2 * np.pi * np.round(turn / (2 * np.pi))
+    return signal.istft(np.array(frames).T, nperseg=window, noverlap=window - hop)[1]
+
+
 def delay(samples, seconds):
     return np.pad(samples, (sample_count(seconds), 0))
 
