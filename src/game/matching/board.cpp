@@ -49,23 +49,25 @@ void Board::slideOut() {
     motions.tween(cardGroup_, {.x = exitX});
 }
 
-void Board::swapCardImage(MatchCard& card, Side side) const {
+void Board::swapCardImage(MatchCard& card, Side side) {
+    CardState& cardState = stateOf(card);
     if (side == Side::Back) {
         card.card.showBack({back_.small, backSize});
     } else {
-        card.card.showFace(card.name, std::holds_alternative<Fact>(card.name) ? equationStyle : numberStyle);
+        const CardFace& face = cardState.name;
+        card.card.showFace(face, std::holds_alternative<Fact>(face) ? equationStyle : numberStyle);
     }
-    card.side = side;
-    card.flipping = false;
+    cardState.side = side;
+    cardState.flipping = false;
     card.node().toFront();
 }
 
 void Board::turn(MatchCard& card, Side side, Callback onSwapped) {
-    card.flipping = true;
+    stateOf(card).flipping = true;
     turnCard(motions, card.node(), [this, &card, side, onSwapped = std::move(onSwapped)] {
         swapCardImage(card, side);
-        card.armed =
-            card.armed || isMemory_;  // A card that a peek shows can be picked before the level is armed.
+        // A card that a peek shows can be picked before the level is armed.
+        stateOf(card).armed = stateOf(card).armed || isMemory_;
         if (onSwapped) onSwapped();
     });
 }
@@ -73,12 +75,15 @@ void Board::turn(MatchCard& card, Side side, Callback onSwapped) {
 void Board::turnAll(Side side, const Callback& onEachSwapped) {
     // From the last card to the first, so that card 1, which the deal put on top, ends on top again.
     for (auto card = cards.rbegin(); card != cards.rend(); ++card) {
-        if (card->isFree() && !card->flipping && card->side != side) turn(*card, side, onEachSwapped);
+        const CardState& cardState = stateOf(*card);
+        if (cardState.isFree() && !cardState.flipping && cardState.side != side)
+            turn(*card, side, onEachSwapped);
     }
 }
 
 void Board::deal(const DeckCard& dealt, Vec2 slot, Random& random) {
-    MatchCard card{Card{cardGroup_}, dealt.face, dealt.pair, slot};
+    state.cards.push_back({dealt.face, dealt.pair});
+    MatchCard card{Card{cardGroup_}, static_cast<int>(cards.size()), slot};
     const double x = jittered(slot.x, random);
     card.initY = jittered(slot.y, random);
     card.initRotation = jittered(0, random);

@@ -6,31 +6,22 @@
 #include "game/facts/deck.h"
 #include "game/frame/game_frame.h"
 #include "game/matching/board_layouts.h"
+#include "game/matching/match_rules.h"
 
 namespace plumora {
 
-enum class Side { Back, Face };
-
+/// How one card of a board is shown. Where it stands in the game is the board's `state.cards[index]`.
 struct MatchCard {
     Card card;
-    CardFace name;
-    int pair = 0;
+    int index = 0;
     Vec2 slot;
     double initY = 0;  ///< The rest pose, which is the slot and a little jitter.
     double initRotation = 0;
 
-    Side side = Side::Back;
-    bool armed = false;     ///< It has lain down and would take a touch.
-    bool flipping = false;  ///< It is being turned other than by a pick.
-    bool picked = false;    ///< It waits to be judged.
-    bool removing = false;  ///< Its pair is found.
-
     const Node& node() const { return card.node(); }
-    bool isFree() const { return !picked && !removing; }
-    bool canBePicked() const { return armed && !flipping && isFree(); }
 };
 
-/// The cards of one level, as they lie on the screen.
+/// The cards of one level, as they lie on the screen, and where they stand in the game.
 class Board {
 public:
     Board(GameFrame& frame, const BoardLayout& layout, const CardBack& back);
@@ -39,7 +30,10 @@ public:
     void finishSlide();
     void slideOut();
 
-    void swapCardImage(MatchCard& card, Side side) const;
+    CardState& stateOf(const MatchCard& card) { return state.cards[card.index]; }
+    const CardState& stateOf(const MatchCard& card) const { return state.cards[card.index]; }
+
+    void swapCardImage(MatchCard& card, Side side);
     /// Turns a card for a hint or a peek. `onSwapped` runs when the new side is in place.
     void turn(MatchCard& card, Side side, Callback onSwapped = {});
     /// Turns every free card that shows the other side.
@@ -51,6 +45,7 @@ public:
     Scope rules;
 
     std::vector<MatchCard> cards;
+    MatchState state;
     bool showAllCards = false;  ///< In show-me mode, and during a peek.
 
 private:

@@ -15,7 +15,7 @@ BoardCursor::BoardCursor(GameFrame& frame, Board& board, CursorRules rules)
 void BoardCursor::move(Direction direction) {
     std::vector<CursorSpot> spots;
     spots.reserve(board_.cards.size());
-    for (const MatchCard& card : board_.cards) spots.push_back({card.slot, card.isFree()});
+    for (const MatchCard& card : board_.cards) spots.push_back({card.slot, board_.stateOf(card).isFree()});
     currentCardSelected_ = searchCard(spots, currentCardSelected_, direction, rules_);
     frame_.cursor.moveTo(targetCard().card.handSpot());
     frame_.shell.sounds.playCursorMove();
@@ -26,10 +26,10 @@ void BoardCursor::showCursorAfter(Duration delay) {
 }
 
 void BoardCursor::showCursor() {
-    if (const auto free = std::ranges::find_if(board_.cards, &MatchCard::isFree);
-        free != board_.cards.end()) {
-        currentCardSelected_ = static_cast<int>(free - board_.cards.begin());
-        frame_.cursor.showAt(free->card.handSpot());
+    const auto& states = board_.state.cards;
+    if (const auto free = std::ranges::find_if(states, &CardState::isFree); free != states.end()) {
+        currentCardSelected_ = static_cast<int>(free - states.begin());
+        frame_.cursor.showAt(targetCard().card.handSpot());
     }
     frame_.shell.screen.makeButtonsActive();
 }

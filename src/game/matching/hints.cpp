@@ -43,7 +43,7 @@ void Hints::disarm(const MatchCard& picked) {
 
 void Hints::rearmSoon() {
     automaticPeekTimer_ = board_.rules.after(rearmDelay, [this] {
-        if (board_.showAllCards || std::ranges::any_of(board_.cards, &MatchCard::picked)) return;
+        if (board_.showAllCards || std::ranges::any_of(board_.state.cards, &CardState::picked)) return;
         automaticPeek_ = true;
         frame_.timeToComplete = 0;
     });
@@ -81,7 +81,8 @@ void Hints::flipAllOver() {
 void Hints::flipOne() {
     std::vector<int> candidates;
     for (int index = 0; index < std::ssize(board_.cards); ++index) {
-        if (board_.cards[index].isFree() && index != frame_.carryover.prevWiggle) candidates.push_back(index);
+        if (board_.state.cards[index].isFree() && index != frame_.carryover.prevWiggle)
+            candidates.push_back(index);
     }
     if (candidates.empty()) return;
     const int index = frame_.shell.random.pick(candidates);
@@ -89,7 +90,7 @@ void Hints::flipOne() {
     frame_.shell.sounds.play(clips::attentionSound, Channel{17});
 
     MatchCard& card = board_.cards[index];
-    if (card.flipping) return;
+    if (board_.stateOf(card).flipping) return;
     board_.turn(card, Side::Face, [this, &card] {
         flipped_ = &card;
         hintTimer_ = board_.rules.after(timeToShowAll, [this, &card] { flipOneOver(card); });
@@ -97,7 +98,8 @@ void Hints::flipOne() {
 }
 
 void Hints::flipOneOver(MatchCard& card) {
-    if (card.isFree() && !card.flipping) board_.turn(card, Side::Back);
+    const CardState& state = board_.stateOf(card);
+    if (state.isFree() && !state.flipping) board_.turn(card, Side::Back);
 }
 
 void Hints::cancelTurnBacks() {

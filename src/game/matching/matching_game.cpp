@@ -49,7 +49,7 @@ void MatchingGame::AddCards() {
 }
 
 void MatchingGame::armLevel() {
-    for (MatchCard& card : level_->board.cards) card.armed = true;
+    for (CardState& card : level_->board.state.cards) card.armed = true;
     frame_.unlockOnArming(level_->board.rules);
 }
 

@@ -1,52 +1,35 @@
 #include "game/matching/pair_check.h"
 
-#include <algorithm>
-#include <array>
-
 #include "game/cards/card_motions.h"
 #include "shell/motions.h"
 
 namespace plumora {
 namespace {
 
-/// How long a wrong pair stays up, by the larger of its pair ids: bigger boards leave more time to look.
-constexpr std::array<Duration, 5> showCardsDelayNum{300ms, 300ms, 300ms, 400ms, 500ms};
-
 constexpr Duration handDelay = 100ms;
 
 }  // namespace
 
-void PairCheck::add(MatchCard& card) {
-    card.picked = true;
-    chosen_.push_back(&card);
+MatchCard* PairCheck::lonePick() const {
+    const std::optional<int> index = plumora::lonePick(board_.state);
+    return index ? &board_.cards[*index] : nullptr;
 }
 
 void PairCheck::CheckForMatch() {
-    ++turnedNum_;
-    if (chosen_.size() < 2) return;
+    const Judgement judgement = settle(board_.state);
+    if (judgement.kind == Judgement::Kind::None) return;
     hints_.rearmSoon();
-    if (turnedNum_ < 2) return;
-
-    turnedNum_ = 0;
-    MatchCard& first = takeOldestPick();
-    MatchCard& second = takeOldestPick();
-    // No value occurs in two pairs of a deck, so equal values are all that a match takes.
-    if (valueOf(first.name) == valueOf(second.name)) {
+    if (judgement.kind == Judgement::Kind::Waiting) return;
+    MatchCard& first = board_.cards[judgement.first];
+    MatchCard& second = board_.cards[judgement.second];
+    if (judgement.kind == Judgement::Kind::Match) {
         cardWinHop(first, second);
     } else {
         rejectPair(first, second);
     }
 }
 
-MatchCard& PairCheck::takeOldestPick() {
-    MatchCard& card = *chosen_.front();
-    chosen_.pop_front();
-    card.picked = false;
-    return card;
-}
-
 void PairCheck::cardWinHop(MatchCard& first, MatchCard& second) {
-    first.removing = second.removing = true;
     frame_.shell.sounds.play(clips::cardHopSound, Channel{14});
     frame_.shell.screen.hold(frame_.play);
     hopCard(board_.motions, first.node());
@@ -61,8 +44,7 @@ void PairCheck::burstPair(const MatchCard& first, const MatchCard& second) {
         frame_.particles.newEmitter(card.localToScreen(), bigBurst);
         card.hide();
     }
-    const int totalPairs = static_cast<int>(board_.cards.size()) / 2;
-    if (++correctNum_ == totalPairs) {
+    if (countFound(board_.state)) {
         onLastPair_();
     } else if (frame_.shell.variant.isCursorBuild()) {
         cursor_.showCursorAfter(handDelay);
@@ -72,12 +54,12 @@ void PairCheck::burstPair(const MatchCard& first, const MatchCard& second) {
 }
 
 void PairCheck::rejectPair(MatchCard& first, MatchCard& second) {
-    const Duration showCardsDelay = showCardsDelayNum.at(std::max(first.pair, second.pair) - 1);
+    const Duration showCardsDelay = wrongPairTime(board_.stateOf(first), board_.stateOf(second));
     frame_.carryover.showCardsDelay = showCardsDelay;
     const bool turnsBack = frame_.selection.gameplayMode == PlayMode::Memory;
     for (MatchCard* card : {&first, &second}) {
         if (turnsBack) {
-            card->flipping = true;
+            board_.stateOf(*card).flipping = true;
             board_.motions.after(showCardsDelay, [this, card] { ShowBack(*card); });
         } else {
             card->card.removeShadow();
@@ -88,11 +70,11 @@ void PairCheck::rejectPair(MatchCard& first, MatchCard& second) {
 }
 
 void PairCheck::ShowBack(MatchCard& card) {
-    card.armed = false;
+    board_.stateOf(card).armed = false;
     board_.motions.tween(card.node(), {.yScale = 1, .time = timeToFlip});
     turnCard(
         board_.motions, card.node(), [this, &card] { board_.swapCardImage(card, Side::Back); },
-        [&card] { card.armed = true; });
+        [this, &card] { board_.stateOf(card).armed = true; });
 }
 
 }  // namespace plumora

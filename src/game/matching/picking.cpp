@@ -16,19 +16,18 @@ Picking::Picking(GameFrame& frame, Board& board, Hints& hints, BoardCursor& curs
 }
 
 void Picking::MatchingTap(MatchCard& card) {
-    if (!card.canBePicked()) return;
+    const MatchCard* partner = pairCheck_.lonePick();
+    if (!pick(board_.state, card.index)) return;
     if (frame_.shell.variant.isCursorBuild()) frame_.lockForStep();
     board_.finishSlide();
     hints_.disarm(card);
-
-    const MatchCard* partner = pairCheck_.lonePick();
     if (partner) settlePartner(*partner);
-    pairCheck_.add(card);
 
-    if (card.side == Side::Face) card.card.addShadow();
+    const bool showsFace = board_.stateOf(card).side == Side::Face;
+    if (showsFace) card.card.addShadow();
     card.node().toFront();
     // Even during a peek a card can lie face down, when it has just been turned back as half of a wrong pair.
-    if (board_.showAllCards && card.side == Side::Face) {
+    if (board_.showAllCards && showsFace) {
         lift(card, partner == nullptr);
     } else {
         turnOver(card, partner == nullptr);
@@ -51,7 +50,7 @@ void Picking::turnOver(MatchCard& card, bool isFirst) {
 }
 
 void Picking::popFace(MatchCard& card, bool isFirst) {
-    frame_.speech.speakPick(card.name);
+    frame_.speech.speakPick(board_.stateOf(card).name);
     board_.motions.tween(card.node().setScale(poppedScale),
                          {.scale = 1, .time = popTime, .ease = Ease::InExpo},
                          [this, &card, isFirst] { holdUp(card, isFirst); });
@@ -66,7 +65,7 @@ void Picking::holdUp(MatchCard& card, bool isFirst) {
 }
 
 void Picking::lift(MatchCard& card, bool isFirst) {
-    frame_.speech.speakPick(card.name);
+    frame_.speech.speakPick(board_.stateOf(card).name);
     if (isFirst) cursor_.showCursorAfter(handReturnDelay);
     board_.motions.tween(card.node(), swell(poppedScale), [this, &card] { lower(card); });
 }
