@@ -27,13 +27,13 @@ constexpr Duration flashTime = 551ms;
 
 }  // namespace
 
-PracticeControls::PracticeControls(GameFrame& frame, const Node& parent, int numCardsInStack,
+PracticeControls::PracticeControls(Scope& play, Scope& scope, const Fonts& fonts, const Metrics& metrics,
+                                   const Node& parent, int numCardsInStack,
                                    const std::function<void(PracticeItem)>& onPress)
-    : scope_(frame.scope), numCardsInStack_(numCardsInStack) {
-    const Metrics& metrics = frame.shell.metrics;
+    : scope_(scope), numCardsInStack_(numCardsInStack) {
     const auto add = [&](Picture picture, Vec2 position, PracticeItem item) {
         Node button = parent.addImage(picture).setPosition(position).hide();
-        frame.play.onPress(button, [onPress, item] { onPress(item); });
+        play.onPress(button, [onPress, item] { onPress(item); });
         return button;
     };
     rightGameButton_ =
@@ -45,7 +45,7 @@ PracticeControls::PracticeControls(GameFrame& frame, const Node& parent, int num
 
     timerGroup_ = parent.addGroup().setPosition(metrics.safeTopRight + counterCornerOffset).hide();
     timerGroup_.addImage(scoreBoxPicture).setScale(counterBoxScale);
-    timerText_ = timerGroup_.addText("", frame.shell.fonts.dimbo(27)).setY(figuresDrop);
+    timerText_ = timerGroup_.addText("", fonts.dimbo(27)).setY(figuresDrop);
     writeCount(0);
 }
 

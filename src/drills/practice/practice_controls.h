@@ -3,14 +3,18 @@
 #include <functional>
 
 #include "drills/practice/practice_cursor.h"
-#include "game/frame/game_frame.h"
+#include "platform/time/scope.h"
+#include "shell/fonts.h"
+#include "shell/metrics.h"
 
 namespace plumora {
 
 /// The two arrows, the mastered button and the count of mastered cards.
 class PracticeControls {
 public:
-    PracticeControls(GameFrame& frame, const Node& parent, int numCardsInStack,
+    /// The buttons take presses while `play` lasts, and show until `scope` ends.
+    PracticeControls(Scope& play, Scope& scope, const Fonts& fonts, const Metrics& metrics,
+                     const Node& parent, int numCardsInStack,
                      const std::function<void(PracticeItem)>& onPress);
 
     void fadeInAll() const;

@@ -13,7 +13,8 @@ PracticeGame::PracticeGame(GameFrame& frame)
     : frame_(frame),
       layer_(frame.addLayer(frame.scope)),
       pile_(frame, layer_, [this] { press(PracticeItem::Card); }),
-      controls_(frame, layer_, pile_.numCardsInStack(), [this](PracticeItem item) { press(item); }) {}
+      controls_(frame.play, frame.scope, frame.shell.fonts, frame.shell.metrics, layer_,
+                pile_.numCardsInStack(), [this](PracticeItem item) { press(item); }) {}
 
 void PracticeGame::start() {
     frame_.shell.sounds.play(clips::cardsAppearSound, Channel{18});

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "shell/metrics.h"
+
 namespace plumora {
 namespace {
 
@@ -27,11 +29,12 @@ constexpr double androidRowY = halfH - 100;
 
 }  // namespace
 
-EquationRow::EquationRow(Node equationGroup, Fact question, Shell& shell)
+EquationRow::EquationRow(Node equationGroup, Fact question, Random& random, const Fonts& fonts,
+                         bool isAndroid)
     : equationGroup_(std::move(equationGroup)) {
-    const Color color = shell.random.pick(chalkColors);
+    const Color color = random.pick(chalkColors);
     const auto write = [&](std::string text, double x) {
-        equationGroup_.addText(std::move(text), shell.fonts.chalk(chalkSize)).setX(x).setTint(color);
+        equationGroup_.addText(std::move(text), fonts.chalk(chalkSize)).setX(x).setTint(color);
     };
     write(std::to_string(question.first), firstOperandX);
     if (question.sign == Sign::Times) {
@@ -46,7 +49,7 @@ EquationRow::EquationRow(Node equationGroup, Fact question, Shell& shell)
 
     // An unseen slot under the first operand balances the answer's, so that short questions all stand alike.
     equationGroup_.addRectangle(blankSlot.size).setPosition({firstOperandX, slotDrop}).hide();
-    equationGroup_.centreOnChildren().setPosition({halfW, shell.variant.isAndroid ? androidRowY : rowY});
+    equationGroup_.centreOnChildren().setPosition({halfW, isAndroid ? androidRowY : rowY});
 }
 
 }  // namespace plumora

@@ -1,14 +1,16 @@
 #pragma once
 
 #include "game/facts/fact.h"
-#include "shell/shell.h"
+#include "platform/core/random.h"
+#include "shell/fonts.h"
 
 namespace plumora {
 
 /// A question in chalk, with an empty slot in place of its answer.
 class EquationRow {
 public:
-    EquationRow(Node equationGroup, Fact question, Shell& shell);
+    /// On Android the row stands a little higher.
+    EquationRow(Node equationGroup, Fact question, Random& random, const Fonts& fonts, bool isAndroid);
 
     const Node& node() const { return equationGroup_; }
     /// The centre of the slot, on screen.

@@ -28,7 +28,8 @@ QuestionView::QuestionView(GameFrame& frame, Fact question, const QuizChoices& c
     : frame_(frame),
       sounds_(frame.shell.sounds),
       scope_(&frame.scope),
-      row_(frame.addLayer(scope_), question, frame.shell),
+      row_(frame.addLayer(scope_), question, frame.shell.random, frame.shell.fonts,
+           frame.shell.variant.isAndroid),
       cardGroup_(frame.addLayer(scope_)) {
     for (int index = 0; index < numChoices; ++index) {
         Card& card = cards_.emplace_back(cardGroup_);

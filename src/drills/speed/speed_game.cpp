@@ -22,7 +22,7 @@ SpeedGame::SpeedGame(GameFrame& frame)
       pile_(choosePile(frame.selection.matchingSign, frame.selection.range, frame.shell.random)),
       layer_(frame.addLayer(frame.scope)),
       table_(frame, layer_, static_cast<int>(pile_.size())),
-      hud_(frame.scope, layer_, frame.shell),
+      hud_(frame.scope, layer_, frame.shell.fonts, frame.shell.metrics),
       readyGo_(frame, [this] { go(); }) {
     frame.cursor.fadeEvenly();
 }

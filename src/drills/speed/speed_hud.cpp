@@ -1,6 +1,7 @@
 #include "drills/speed/speed_hud.h"
 
 #include "drills/score_box.h"
+#include "shell/band.h"
 #include "shell/motions.h"
 
 namespace plumora {
@@ -16,18 +17,17 @@ constexpr Shake alarmShake{.reach = 2, .swings = 26};
 
 }  // namespace
 
-SpeedHud::SpeedHud(Scope& scope, const Node& parent, const Shell& shell)
+SpeedHud::SpeedHud(Scope& scope, const Node& parent, const Fonts& fonts, const Metrics& metrics)
     : scope_(scope), group_(parent.addGroup().hide()) {
     group_.addImage(scoreBoxPicture).setPosition(scorePosition);
-    totalScoreText_ = group_.addText("0", shell.fonts.dimbo(37)).setTint(pointsGold);
+    totalScoreText_ = group_.addText("0", fonts.dimbo(37)).setTint(pointsGold);
     totalScoreText_.setPosition(scorePosition + Vec2{0, figuresDrop});
 
-    const Vec2 timer = shell.metrics.safeTopRight + timerCornerOffset;
+    const Vec2 timer = metrics.safeTopRight + timerCornerOffset;
     timerGroup_ = group_.addGroup();
     timerGroup_.addImage(timerBox).setPosition(timer);
     timerGroup_.addImage(timerIcon).setPosition(timer + Vec2{-23, 0});
-    timerText_ =
-        timerGroup_.addText("0:00", shell.fonts.dimbo(27)).setPosition(timer + Vec2{10, figuresDrop});
+    timerText_ = timerGroup_.addText("0:00", fonts.dimbo(27)).setPosition(timer + Vec2{10, figuresDrop});
 }
 
 void SpeedHud::fadeInOver(Duration time) const {

@@ -2,7 +2,9 @@
 
 #include <string>
 
-#include "shell/shell.h"
+#include "platform/time/scope.h"
+#include "shell/fonts.h"
+#include "shell/metrics.h"
 
 namespace plumora {
 
@@ -11,7 +13,7 @@ inline constexpr Color pointsGold{251, 200, 2};
 /// The points and the countdown of the speed challenge.
 class SpeedHud {
 public:
-    SpeedHud(Scope& scope, const Node& parent, const Shell& shell);
+    SpeedHud(Scope& scope, const Node& parent, const Fonts& fonts, const Metrics& metrics);
 
     void fadeInOver(Duration time) const;
     void showScore(int totalScore) const;

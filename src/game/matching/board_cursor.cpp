@@ -6,10 +6,16 @@
 
 namespace plumora {
 
-BoardCursor::BoardCursor(GameFrame& frame, Board& board, CursorRules rules)
-    : frame_(frame), board_(board), rules_(rules) {
-    board.rules.after(
-        slideTime, [this] { frame_.cursor.showAt(targetCard().card.handSpot(), PlayCursor::firstFadeTime); });
+BoardCursor::BoardCursor(const PlayCursor& hand, ScreenControl& screen, SoundBank& sounds, bool isCursorBuild,
+                         Board& board, CursorRules rules)
+    : hand_(hand),
+      screen_(screen),
+      sounds_(sounds),
+      isCursorBuild_(isCursorBuild),
+      board_(board),
+      rules_(rules) {
+    board.rules.after(slideTime,
+                      [this] { hand_.showAt(targetCard().card.handSpot(), PlayCursor::firstFadeTime); });
 }
 
 void BoardCursor::move(Direction direction) {
@@ -17,21 +23,21 @@ void BoardCursor::move(Direction direction) {
     spots.reserve(board_.cards.size());
     for (const MatchCard& card : board_.cards) spots.push_back({card.slot, board_.stateOf(card).isFree()});
     currentCardSelected_ = searchCard(spots, currentCardSelected_, direction, rules_);
-    frame_.cursor.moveTo(targetCard().card.handSpot());
-    frame_.shell.sounds.playCursorMove();
+    hand_.moveTo(targetCard().card.handSpot());
+    sounds_.playCursorMove();
 }
 
 void BoardCursor::showCursorAfter(Duration delay) {
-    if (frame_.shell.variant.isCursorBuild()) board_.rules.after(delay, [this] { showCursor(); });
+    if (isCursorBuild_) board_.rules.after(delay, [this] { showCursor(); });
 }
 
 void BoardCursor::showCursor() {
     const auto& states = board_.state.cards;
     if (const auto free = std::ranges::find_if(states, &CardState::isFree); free != states.end()) {
         currentCardSelected_ = static_cast<int>(free - states.begin());
-        frame_.cursor.showAt(targetCard().card.handSpot());
+        hand_.showAt(targetCard().card.handSpot());
     }
-    frame_.shell.screen.makeButtonsActive();
+    screen_.makeButtonsActive();
 }
 
 }  // namespace plumora

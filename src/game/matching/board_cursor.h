@@ -7,7 +7,9 @@ namespace plumora {
 /// Which card of the board the hand points at.
 class BoardCursor {
 public:
-    BoardCursor(GameFrame& frame, Board& board, CursorRules rules);
+    /// On a touch build there is no hand, and it opens the lock by itself.
+    BoardCursor(const PlayCursor& hand, ScreenControl& screen, SoundBank& sounds, bool isCursorBuild,
+                Board& board, CursorRules rules);
 
     MatchCard& targetCard() { return board_.cards[currentCardSelected_]; }
     void move(Direction direction);
@@ -17,7 +19,10 @@ public:
 private:
     void showCursor();
 
-    GameFrame& frame_;
+    const PlayCursor& hand_;
+    ScreenControl& screen_;
+    SoundBank& sounds_;
+    const bool isCursorBuild_;
     Board& board_;
     CursorRules rules_;
     int currentCardSelected_ = 0;

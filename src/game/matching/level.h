@@ -9,7 +9,8 @@ struct Level {
     Level(GameFrame& frame, const BoardLayout& layout, const CardBack& back, Callback onWon)
         : board(frame, layout, back),
           hints(frame, board),
-          cursor(frame, board, layout.cursorRules),
+          cursor(frame.cursor, frame.shell.screen, frame.shell.sounds, frame.shell.variant.isCursorBuild(),
+                 board, layout.cursorRules),
           pairCheck(frame, board, hints, cursor, std::move(onWon)),
           picking(frame, board, hints, cursor, pairCheck) {}
 

@@ -31,16 +31,16 @@ constexpr Shake headShake{.reach = 5, .swings = 10};
 
 }  // namespace
 
-GateView::GateView(const Shell& shell)
-    : scope_(shell.timeline),
-      gateBG_(shell.layers.stage.addImage(Picture{backdropFile, {900, screenH}}).setPosition(center).hide()),
-      parentalGateGroup_(shell.layers.parentalGateGroup.hide()) {
+GateView::GateView(Timeline& timeline, const Layers& layers, const Fonts& fonts, bool isCursorBuild)
+    : scope_(timeline),
+      gateBG_(layers.stage.addImage(Picture{backdropFile, {900, screenH}}).setPosition(center).hide()),
+      parentalGateGroup_(layers.parentalGateGroup.hide()) {
     addDialogPanel(parentalGateGroup_, 0.85);
-    if (!shell.variant.isCursorBuild()) addCloseMark(parentalGateGroup_, {0, -1});
+    if (!isCursorBuild) addCloseMark(parentalGateGroup_, {0, -1});
     parentalGateGroup_.addImage(entryBox).setPosition(center + Vec2{0, -15});
     parentalGateGroup_.addImage(slotUnderlines).setPosition(center + Vec2{0, 1}).setTint(keyBlue);
-    addTexts(shell.fonts);
-    addKeypad(shell.fonts);
+    addTexts(fonts);
+    addKeypad(fonts);
     gateCursor_ = parentalGateGroup_.addImage(cursorHand).hide();
 }
 

@@ -4,14 +4,17 @@
 #include <span>
 
 #include "parents/gate/gate_keypad.h"
-#include "shell/shell.h"
+#include "platform/time/scope.h"
+#include "shell/fonts.h"
+#include "shell/layers.h"
 
 namespace plumora {
 
 /// What the parental gate looks like. It is built once, hidden.
 class GateView {
 public:
-    explicit GateView(const Shell& shell);
+    /// Without a hand for keys, a close mark stands beside the panel.
+    GateView(Timeline& timeline, const Layers& layers, const Fonts& fonts, bool isCursorBuild);
 
     const Node& gateBG() const { return gateBG_; }
     const Node& key(int digit) const { return gateNumberButtons_.at(digit); }

@@ -28,7 +28,7 @@ ParentalGate::ParentalGate(Shell& shell, Input& input, std::function<void(GateTa
     : shell_(shell),
       input_(input),
       goToScene_(std::move(goToScene)),
-      view_(shell),
+      view_(shell.timeline, shell.layers, shell.fonts, shell.variant.isCursorBuild()),
       scope_(shell.timeline),
       whileOpen_(&scope_) {}
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "parents/gate/gate_view.h"
+#include "shell/shell.h"
 
 namespace plumora {
 
