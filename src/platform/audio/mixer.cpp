@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "platform/audio/channel.h"
+#include "platform/audio/mixer_channel.h"
 #include "platform/audio/sound_library.h"
 #include "platform/audio/sound_output.h"
 
@@ -30,7 +30,7 @@ struct Mixer::State {
     Journal& journal;
     SoundLibrary library;
 
-    std::array<Channel, channelCount + 1> channels;  ///< By number, after the one-shot player's.
+    std::array<MixerChannel, channelCount + 1> channels;  ///< By number, after the one-shot player's.
     std::uint64_t playbackCount = 0;
     Task oneShotCompletion;
     bool paused = false;
@@ -123,7 +123,7 @@ std::vector<Mixer::Playing> Mixer::playing() const {
     std::vector<Playing> playing;
     for (int number = 1; number <= channelCount; ++number) {
         if (!isPlaying(number)) continue;
-        const Channel& channel = state_->channels[number];
+        const MixerChannel& channel = state_->channels[number];
         playing.push_back({number, channel.playback()->sound, channel.volumeAt(state_->timeline.now())});
     }
     return playing;

@@ -14,8 +14,8 @@ namespace {
 // cut sound is turned down to 0, and stopped only when that block is sure to have been mixed.
 constexpr Duration releaseTime = 200ms;
 
-bool holds(std::span<const Channel> channels, std::uint64_t playbackId) {
-    return std::ranges::any_of(channels, [&](const Channel& channel) {
+bool holds(std::span<const MixerChannel> channels, std::uint64_t playbackId) {
+    return std::ranges::any_of(channels, [&](const MixerChannel& channel) {
         return channel.playback() && channel.playback()->id == playbackId;
     });
 }
@@ -47,11 +47,11 @@ void SoundOutput::load(std::span<const std::string> names) {
     loading_ = library_.decodeAhead(names);
 }
 
-void SoundOutput::follow(std::span<const Channel> channels, Duration now) {
+void SoundOutput::follow(std::span<const MixerChannel> channels, Duration now) {
     device_->select();
     alDeferUpdatesSOFT();
     std::vector<ALuint> starting;
-    for (const Channel& channel : channels) {
+    for (const MixerChannel& channel : channels) {
         if (!channel.playback()) continue;
         Voice& voice = voices_[channel.playback()->id];
         if (voice.source == AL_NONE) {
@@ -65,11 +65,11 @@ void SoundOutput::follow(std::span<const Channel> channels, Duration now) {
     alProcessUpdatesSOFT();
 }
 
-void SoundOutput::catchUp(std::span<const Channel> channels, Duration now) {
+void SoundOutput::catchUp(std::span<const MixerChannel> channels, Duration now) {
     device_->select();
     for (const auto& [id, voice] : std::exchange(voices_, {})) alDeleteSources(1, &voice.source);
     follow(channels, now);
-    for (const Channel& channel : channels) {
+    for (const MixerChannel& channel : channels) {
         if (const auto& playback = channel.playback()) seek(voices_[playback->id].source, *playback, now);
     }
 }
@@ -85,7 +85,7 @@ ALuint SoundOutput::makeSource(const Playback& playback) {
     return source;
 }
 
-void SoundOutput::releaseCutVoices(std::span<const Channel> channels, Duration now) {
+void SoundOutput::releaseCutVoices(std::span<const MixerChannel> channels, Duration now) {
     for (auto& [id, voice] : voices_) {
         if (voice.releasedAt || holds(channels, id)) continue;
         setGain(voice.source, 0);

@@ -10,7 +10,7 @@
 
 #include <AL/al.h>
 
-#include "platform/audio/channel.h"
+#include "platform/audio/mixer_channel.h"
 #include "platform/audio/sound_device.h"
 #include "platform/audio/sound_library.h"
 
@@ -25,9 +25,9 @@ public:
     void load(std::span<const std::string> names);
 
     /// Starts the new playbacks from their beginning, lets go of those that were cut, and sets the volumes.
-    void follow(std::span<const Channel> channels, Duration now);
+    void follow(std::span<const MixerChannel> channels, Duration now);
     /// For an output that has not followed for a while: joins each playback where it is by now.
-    void catchUp(std::span<const Channel> channels, Duration now);
+    void catchUp(std::span<const MixerChannel> channels, Duration now);
 
 private:
     struct Voice {
@@ -36,7 +36,7 @@ private:
     };
 
     ALuint makeSource(const Playback& playback);
-    void releaseCutVoices(std::span<const Channel> channels, Duration now);
+    void releaseCutVoices(std::span<const MixerChannel> channels, Duration now);
 
     std::unique_ptr<SoundDevice> device_;
     SoundLibrary& library_;

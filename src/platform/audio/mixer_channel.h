@@ -20,7 +20,7 @@ struct Playback {
 };
 
 /// What a channel plays and how loud, as a function of the game's clock. It needs no timers and no device.
-class Channel {
+class MixerChannel {
 public:
     void play(Playback playback) { playback_ = std::move(playback); }
     void stop() { playback_.reset(); }
