@@ -17,7 +17,7 @@ PracticeGame::PracticeGame(GameFrame& frame)
                 pile_.numCardsInStack(), [this](PracticeItem item) { press(item); }) {}
 
 void PracticeGame::start() {
-    frame_.shell.sounds.play(clips::cardsAppearSound, Channel{18});
+    frame_.shell.sounds.play(clips::cardsAppearSound, Channel::PileLaidOut);
     frame_.shell.buttons.showBack();
     controls_.fadeInAll();
     frame_.play.after(pile_.deal(), [this] { endStep(); });
@@ -53,9 +53,9 @@ Duration PracticeGame::runStep(PracticeItem item) {
 }
 
 Duration PracticeGame::masterCard() {
-    frame_.shell.sounds.play(clips::shortClapSound, Channel{10});
-    frame_.praise(Channel{11});
-    frame_.shell.sounds.play(clips::masteredSounds.front(), Channel{12});
+    frame_.shell.sounds.play(clips::shortClapSound, Channel::PracticeClap);
+    frame_.praise(Channel::PracticePraise);
+    frame_.shell.sounds.play(clips::masteredSounds.front(), Channel::PracticeMastered);
     controls_.showMastered(pile_.order().unmastered() - 1);
     return pile_.masterTop();
 }

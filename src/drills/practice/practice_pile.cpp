@@ -87,9 +87,9 @@ Duration PracticePile::deal() {
 
 Duration PracticePile::turnTop() {
     beginMove();
-    sounds_.play(clips::flipSound, Channel{16});
+    sounds_.play(clips::flipSound, Channel::PracticeCardTurn);
     if (showsAnswer_) {
-        sounds_.play(clips::returnSound, Channel{17});
+        sounds_.play(clips::returnSound, Channel::PracticeCardReturns);
         turnCard(scope_, top().node(), [this] {
             showEquation();
             (order_.canLeaf() ? topPose : PilePose{center}).apply(top().node());
@@ -105,7 +105,7 @@ Duration PracticePile::turnTop() {
 
 Duration PracticePile::nextCard() {
     beginMove();
-    sounds_.play(clips::nextCardSound, Channel{15});
+    sounds_.play(clips::nextCardSound, Channel::PracticeMovesRight);
     if (showsAnswer_) scope_.tween(top().node(), narrowToEdge);
     scope_.tween(top().node(), {.x = halfW + leafReach / 2, .time = slideOutTime / 2, .ease = Ease::Linear},
                  [this] { slideOn(); });
@@ -118,7 +118,7 @@ Duration PracticePile::previousCard() {
         fetchPrevious({});
         return leafTime;
     }
-    sounds_.play(clips::returnSound, Channel{17});
+    sounds_.play(clips::returnSound, Channel::PracticeCardReturns);
     scope_.tween(top().node(), {.y = topPose.position.y, .rotation = topPose.rotation, .time = timeToFlip});
     turnCard(scope_, top().node(), [this] { showEquation(); });
     scope_.after(turnBackTime, [this] { fetchPrevious(2 * timeToFlip); });
@@ -183,7 +183,7 @@ void PracticePile::fetchPrevious(Duration wait) {
     cards_[order_.shown().front()].node().hide();
     order_.previous();
     poseOf(0).apply(top().node()).show().toBack();
-    scope_.after(wait, [this] { sounds_.play(clips::nextCardSound, Channel{14}); });
+    scope_.after(wait, [this] { sounds_.play(clips::nextCardSound, Channel::PracticeMovesLeft); });
     scope_.tween(top().node(), {.x = halfW - leafReach, .time = slideOutTime, .delay = wait},
                  [this] { dropOnTop(); });
 }
@@ -196,7 +196,7 @@ void PracticePile::dropOnTop() {
 void PracticePile::flyOff() {
     Random& random = frame_.shell.random;
     const int degrees = random.between(25, 50);
-    sounds_.play(clips::cardFlySound, Channel{13});
+    sounds_.play(clips::cardFlySound, Channel::PracticeCardFlies);
     scope_.tween(top().node(), {.y = flightEndY,
                                 .rotation = random.oneIn(2) ? -degrees : degrees,
                                 .time = flightTime,

@@ -48,7 +48,7 @@ int QuestionView::neighbour(int index, Direction direction) const {
 
 void QuestionView::showRight(int index, bool cheers) {
     finishSlide();
-    sounds_.play(clips::flipSound, Channel{14});
+    sounds_.play(clips::flipSound, Channel::QuizCardTurn);
     cards_.at(index).addShadow();
     pop(scope_, card(index).node().toFront(), poppedScale, liftedScale);
     scope_.after(2 * popTime, [this, index, cheers] { hop(index, cheers); });
@@ -64,8 +64,8 @@ void QuestionView::equationWrong(int index) {
 void QuestionView::showTimeUp() {
     timeWrongX_ = frame_.addLayer(scope_).addText("X", frame_.shell.fonts.chalk(48)).setTint(timeUpRed);
     pop(scope_, timeWrongX_.setPosition(row_.blankPosition() + timeUpOffset).setScale(speckScale), 3, 2);
-    sounds_.play(clips::timesUpSound, Channel{19});
-    sounds_.play(clips::wrongSound, Channel{20});
+    sounds_.play(clips::timesUpSound, Channel::QuizTimeUpVoice);
+    sounds_.play(clips::wrongSound, Channel::QuizTimeOutBuzz);
 }
 
 void QuestionView::fadeAway() {
@@ -83,16 +83,16 @@ void QuestionView::finishSlide() {
 }
 
 void QuestionView::hop(int index, bool cheers) {
-    sounds_.play(clips::cardHopSound, Channel{16});
+    sounds_.play(clips::cardHopSound, Channel::QuizHop);
     hopCard(scope_, card(index).node(), [this, index, cheers] { land(index, cheers); });
 }
 
 void QuestionView::land(int index, bool cheers) {
     if (cheers) {
-        sounds_.play(clips::shortClapSound, Channel{21});
-        frame_.praise(Channel{16});
+        sounds_.play(clips::shortClapSound, Channel::DrillClap);
+        frame_.praise(Channel::DrillPraise);
     }
-    sounds_.play(clips::explodeSound, Channel{15});
+    sounds_.play(clips::explodeSound, Channel::DrillBurst);
     row_.hideBlank();
     frame_.particles.newEmitter(row_.blankPosition(), smallBurst);
     card(index).node().setPosition(cardGroup_.screenToLocal(row_.blankPosition() + landingOffset));

@@ -108,7 +108,7 @@ void QuizGame::equationWin() {
 
 void QuizGame::celebrate() {
     progressBar_.fadeAway();
-    frame_.shell.sounds.play(clips::crowdAmazedSound, Channel{15});
+    frame_.shell.sounds.play(clips::crowdAmazedSound, Channel::LevelCheer);
     celebration_ = std::make_unique<Celebration>(frame_, [this] { showScore(); });
 }
 

@@ -17,7 +17,7 @@ constexpr Duration startDelay = 400ms;
 }  // namespace
 
 void ReadyGo::sayReady() {
-    frame_.shell.sounds.play(clips::readyStartSound, Channel{25});
+    frame_.shell.sounds.play(clips::readyStartSound, Channel::Ready);
     layer_ = frame_.addLayer(frame_.scope).setPosition({halfW, halfH - 20});
     readyGoBG_ = layer_.addImage(bandPicture).hide();
     frame_.scope.tween(readyGoBG_, {.alpha = bandAlpha, .time = fadeTime});
@@ -26,7 +26,7 @@ void ReadyGo::sayReady() {
 }
 
 void ReadyGo::sayGo() {
-    frame_.shell.sounds.play(clips::goStartSound, Channel{26});
+    frame_.shell.sounds.play(clips::goStartSound, Channel::Go);
     frame_.play.after(fadeTime, [this, word = showWord(goPicture)] { close(word); });
 }
 

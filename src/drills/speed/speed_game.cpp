@@ -28,7 +28,7 @@ SpeedGame::SpeedGame(GameFrame& frame)
 }
 
 void SpeedGame::start() {
-    shell_.sounds.play(clips::cardsAppearSound, Channel{18});
+    shell_.sounds.play(clips::cardsAppearSound, Channel::PileLaidOut);
     shell_.band.moveMid();
     frame_.play.after(table_.dealPile() + readyDelay, [this] { readyGo_.sayReady(); });
 }
@@ -94,9 +94,9 @@ void SpeedGame::StackTapTimed(int side) {
 void SpeedGame::rewardPick(int side) {
     const int points = score_.addRight();
     const auto chime = std::min<std::size_t>(score_.correctAnswersInARow, clips::masteredSounds.size()) - 1;
-    shell_.sounds.play(clips::shortClapSound, Channel{21});
-    frame_.praise(Channel{16});
-    shell_.sounds.play(clips::masteredSounds.at(chime), Channel{15});
+    shell_.sounds.play(clips::shortClapSound, Channel::DrillClap);
+    frame_.praise(Channel::DrillPraise);
+    shell_.sounds.play(clips::masteredSounds.at(chime), Channel::SpeedChime);
     table_.showRight(side, score_.streakText(), points);
     hud_.showScore(score_.totalScore);
     frame_.play.after(SpeedTable::clearTime, [this] { nextQuestion(); });
@@ -123,8 +123,8 @@ void SpeedGame::timeUp() {
     awaitsPick_ = false;
     shell_.screen.hold(frame_.play);
     frame_.stopClock();
-    shell_.sounds.stop(Channel::Drums);
-    shell_.sounds.play(clips::timesUpWhistle, Channel{21});
+    shell_.sounds.stop(Channel::DrumsLayer);
+    shell_.sounds.play(clips::timesUpWhistle, Channel::SpeedWhistle);
     hud_.ring();
     frame_.play.after(alarmTime, [this] { endGameTimed(); });
 }

@@ -49,7 +49,7 @@ void SpeedTable::turnUp(Fact question, const std::array<int, 2>& answers, Callba
     questionCard_.node().remove();
     questionCard_ = addBack(maxCardsVisibleInStack);
     dealAnswers(answers);
-    frame_.shell.sounds.play(clips::flipSound, Channel{20});
+    frame_.shell.sounds.play(clips::flipSound, Channel::CardTurn);
     turnCard(frame_.scope, questionCard_.node(), [this, question] {
         questionCard_.showFace(question, questionStyle);
         questionCard_.addShadow();

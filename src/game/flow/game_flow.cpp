@@ -10,7 +10,7 @@ namespace {
 constexpr Duration exitTime = 1000ms;
 
 /// Where a long sentence or a drum roll may still be running when the child leaves.
-constexpr std::array lingeringChannels{Channel::Instructions, Channel{19}, Channel{12}};
+constexpr std::array lingeringChannels{Channel::Instructions, Channel::QuizTimeUpVoice, Channel::SpokenScore};
 
 }  // namespace
 

@@ -12,9 +12,9 @@ namespace plumora {
 /// The little that one game leaves to the next. None of it is saved.
 struct Carryover {
     VoiceChannel voiceChannel;
-    ChannelPair currentPopChannel{30};
-    ChannelPair currentCountChannel{4};
-    ChannelPair currentWrongChannel{19};
+    ChannelCounter currentPopChannel{balloonPops};
+    ChannelCounter currentCountChannel{balloonCounts};
+    ChannelCounter currentWrongChannel{wrongBuzzes};
 
     /// The balloons' colours, in the order that the last celebration shuffled them into.
     std::array<Color, 7> colorsTable{colors::red,   colors::blue, colors::purple, colors::orange,

@@ -67,7 +67,7 @@ void Hints::peek(const TouchEvent& touch) {
         cancelTurnBacks();
         if (std::exchange(board_.showAllCards, true)) return;
         board_.turnAll(Side::Face);
-        frame_.shell.sounds.play(clips::cardHopSound, Channel{12});
+        frame_.shell.sounds.play(clips::cardHopSound, Channel::PeekHop);
     } else if (touch.phase == TouchPhase::Ended) {
         showAgainTimer_ = board_.rules.after(timeToShowAll, [this] { flipAllOver(); });
     }
@@ -87,7 +87,7 @@ void Hints::flipOne() {
     if (candidates.empty()) return;
     const int index = frame_.shell.random.pick(candidates);
     frame_.carryover.prevWiggle = index;
-    frame_.shell.sounds.play(clips::attentionSound, Channel{17});
+    frame_.shell.sounds.play(clips::attentionSound, Channel::HintCard);
 
     MatchCard& card = board_.cards[index];
     if (board_.stateOf(card).flipping) return;

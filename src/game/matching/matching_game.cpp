@@ -67,13 +67,13 @@ void MatchingGame::levelWon() {
         return;
     }
     reward_ = 0;
-    shell_.sounds.play(clips::crowdAmazedSound, Channel{15});
+    shell_.sounds.play(clips::crowdAmazedSound, Channel::LevelCheer);
     celebration_ = std::make_unique<Celebration>(frame_, [this] { showPraise(); });
 }
 
 void MatchingGame::giveSmallReward() {
-    shell_.sounds.play(clips::shortClapSound, Channel{15});
-    frame_.praise(Channel{21});
+    shell_.sounds.play(clips::shortClapSound, Channel::LevelCheer);
+    frame_.praise(Channel::LevelPraise);
     shell_.buttons.hideBack();
     frame_.play.after(boardClearDelay, [this] { level_.reset(); });
     frame_.play.after(nextLevelDelay, [this] { AddCards(); });
@@ -82,7 +82,7 @@ void MatchingGame::giveSmallReward() {
 void MatchingGame::showPraise() {
     level_.reset();
     frame_.music.stopAll();
-    shell_.sounds.play(clips::youreDoingGreatSound, Channel{27});
+    shell_.sounds.play(clips::youreDoingGreatSound, Channel::EndScreenVoice);
     frame_.music.startVictory();
     const Node praise = frame_.scope.own(shell_.layers.stage.addImage(praisePicture));
     frame_.scope.tween(praise.setPosition(rewardMessagePosition).hide(), fadeIn());

@@ -30,7 +30,7 @@ void PairCheck::CheckForMatch() {
 }
 
 void PairCheck::cardWinHop(MatchCard& first, MatchCard& second) {
-    frame_.shell.sounds.play(clips::cardHopSound, Channel{14});
+    frame_.shell.sounds.play(clips::cardHopSound, Channel::PairHop);
     frame_.shell.screen.hold(frame_.play);
     hopCard(board_.motions, first.node());
     hopCard(board_.motions, second.node(), [this, &first, &second] {
@@ -39,7 +39,7 @@ void PairCheck::cardWinHop(MatchCard& first, MatchCard& second) {
 }
 
 void PairCheck::burstPair(const MatchCard& first, const MatchCard& second) {
-    frame_.shell.sounds.play(clips::explodeSound, Channel{13});
+    frame_.shell.sounds.play(clips::explodeSound, Channel::PairBurst);
     for (const Node& card : {first.node(), second.node()}) {
         frame_.particles.newEmitter(card.localToScreen(), bigBurst);
         card.hide();

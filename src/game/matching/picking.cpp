@@ -32,7 +32,7 @@ void Picking::MatchingTap(MatchCard& card) {
     } else {
         turnOver(card, partner == nullptr);
     }
-    frame_.shell.sounds.play(clips::flipSound, Channel{20});
+    frame_.shell.sounds.play(clips::flipSound, Channel::CardTurn);
 }
 
 void Picking::settlePartner(const MatchCard& partner) {

@@ -21,8 +21,6 @@ constexpr Duration promptTime = 1300ms;
 constexpr Duration flightDelay = 1000ms;
 constexpr Duration drumFinishTime = 1700ms;
 
-constexpr Channel drumRollChannel{24};
-
 BalloonField layOutField(GameFrame& frame) {
     Random& random = frame.shell.random;
     const Metrics& metrics = frame.shell.metrics;
@@ -80,7 +78,7 @@ void Celebration::addBalloon(int id) {
 }
 
 void Celebration::goodJobAnimation1() {
-    sounds_.play(clips::touchAsManySound, Channel{22});
+    sounds_.play(clips::touchAsManySound, Channel::PopTheBalloons);
     const Node prompt =
         frame_.addLayer(scope_).addImage(promptPicture).setPosition(rewardMessagePosition).hide();
     scope_.tween(prompt, fadeIn());
@@ -96,7 +94,7 @@ void Celebration::goodJobDrumroll() {
     frame_.shell.random.seedFromClock();
     field_.bringOneForward(frame_.shell.random);
     scope_.everyFrame([this] { floatBalloons(); });
-    sounds_.play(clips::drumRollSound, drumRollChannel, Repeat::Forever);
+    sounds_.play(clips::drumRollSound, Channel::DrumRoll, Repeat::Forever);
 }
 
 void Celebration::floatBalloons() {
@@ -108,8 +106,8 @@ void Celebration::floatBalloons() {
 
 void Celebration::balloonFloatEnd() {
     scope_.clear();
-    sounds_.setVolume(drumRollChannel, 0);
-    sounds_.play(clips::drumFinishSound, Channel{25});
+    sounds_.setVolume(Channel::DrumRoll, 0);
+    sounds_.play(clips::drumFinishSound, Channel::DrumFinish);
     scope_.after(drumFinishTime, onEnd_);
 }
 

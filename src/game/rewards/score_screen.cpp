@@ -22,9 +22,6 @@ constexpr Duration zeroVerdictDelay = 200ms;
 constexpr Duration spokenNumberTime = 1000ms;
 constexpr Duration victoryFadeTime = 1400ms;
 
-constexpr Channel verdictChannel{12};
-constexpr Channel tickChannel{19};
-
 }  // namespace
 
 ScoreScreen::ScoreScreen(GameFrame& frame, const GameResult& result)
@@ -76,7 +73,8 @@ void ScoreScreen::startCount() {
 
 void ScoreScreen::countUp() {
     report_->show(++currentScorePercent_);
-    if (!shell_.sounds.isPlaying(tickChannel)) shell_.sounds.play(clips::pointsIncrementSound, tickChannel);
+    if (!shell_.sounds.isPlaying(Channel::CountUpTick))
+        shell_.sounds.play(clips::pointsIncrementSound, Channel::CountUpTick);
     if (currentScorePercent_ == result_.totalScorePercent - 1) finale();
     if (currentScorePercent_ == result_.totalScorePercent) counting_.cancel();
 }
@@ -84,30 +82,31 @@ void ScoreScreen::countUp() {
 void ScoreScreen::finale() {
     pop(frame_.scope, report_->figures(), burstScale);
     frame_.particles.newEmitter(report_->figures().localToScreen(), smallBurst);
-    shell_.sounds.play(clips::explodeSound, Channel{20});
+    shell_.sounds.play(clips::explodeSound, Channel::CountUpBurst);
     scheduleOvation([this] { playPercentageVO(); });
 }
 
 void ScoreScreen::playPercentageVO() {
     if (result_.comesInTens) {
-        shell_.sounds.play(clips::percentageSounds(result_.totalScorePercent), verdictChannel);
+        shell_.sounds.play(clips::percentageSounds(result_.totalScorePercent), Channel::SpokenScore);
         return;
     }
-    shell_.sounds.play(clips::gameNumSounds(result_.totalScorePercent), verdictChannel);
+    shell_.sounds.play(clips::gameNumSounds(result_.totalScorePercent), Channel::SpokenScore);
     frame_.play.after(spokenNumberTime,
-                      [this] { shell_.sounds.play(clips::percentCorrectSound, Channel{13}); });
+                      [this] { shell_.sounds.play(clips::percentCorrectSound, Channel::ScoreWords); });
 }
 
 void ScoreScreen::present(const MasteredResult& result) {
     addMasteredReport(finalScoreGroup_, shell_.fonts, result);
     finalScoreGroup_.setPosition(masteredReportPosition).setScale(masteredStartScale);
     frame_.scope.tween(finalScoreGroup_, swell(burstScale), [this] { landReport(); });
-    scheduleOvation([this] { shell_.sounds.play(shell_.random.pick(clips::goodJobSoundsTwo), Channel{27}); });
+    scheduleOvation(
+        [this] { shell_.sounds.play(shell_.random.pick(clips::goodJobSoundsTwo), Channel::EndScreenVoice); });
 }
 
 void ScoreScreen::landReport() {
     frame_.particles.newEmitter(masteredReportPosition, bigBurst);
-    shell_.sounds.play(clips::explodeSound, Channel{15});
+    shell_.sounds.play(clips::explodeSound, Channel::DrillBurst);
     frame_.scope.tween(finalScoreGroup_, settle());
 }
 

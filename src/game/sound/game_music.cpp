@@ -14,16 +14,16 @@ struct Layer {
 
 /// In the order they are earned.
 constexpr std::array<Layer, 3> earnedLayers{{
-    {clips::matchingBassSound, Channel::Bass},
-    {clips::matchingTriangleSound, Channel::Triangle},
-    {clips::matchingInstrumentSound, Channel::Instrument},
+    {clips::matchingBassSound, Channel::BassLayer},
+    {clips::matchingTriangleSound, Channel::TriangleLayer},
+    {clips::matchingInstrumentSound, Channel::InstrumentLayer},
 }};
 
 }  // namespace
 
 void GameMusic::startLayers() {
     if (!sounds_.isOn(SoundKind::Music)) return;
-    sounds_.play(clips::matchingDrumsSound, Channel::Drums, Repeat::Forever);
+    sounds_.play(clips::matchingDrumsSound, Channel::DrumsLayer, Repeat::Forever);
     for (const Layer& layer : earnedLayers) {
         sounds_.play(layer.clip, layer.channel, Repeat::Forever);
         sounds_.setVolume(layer.channel, 0);
@@ -37,7 +37,7 @@ void GameMusic::raiseLayer(int successes) {
 }
 
 void GameMusic::fadeLayers(Duration time) {
-    sounds_.fadeOut(Channel::Drums, time);
+    sounds_.fadeOut(Channel::DrumsLayer, time);
     fadeEarnedLayers(time);
 }
 
@@ -46,7 +46,7 @@ void GameMusic::fadeEarnedLayers(Duration time) {
 }
 
 void GameMusic::stopLayers() {
-    sounds_.stop(Channel::Drums);
+    sounds_.stop(Channel::DrumsLayer);
     for (const Layer& layer : earnedLayers) sounds_.stop(layer.channel);
 }
 

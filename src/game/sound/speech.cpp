@@ -6,8 +6,6 @@
 namespace plumora {
 namespace {
 
-constexpr Channel signChannel{9};
-constexpr Channel hundredsChannel{11};
 constexpr Duration hundredsWordTime = 900ms;
 
 struct WordTimes {
@@ -52,7 +50,7 @@ void Speech::playEquationCardSounds(Fact fact) {
     const WordTimes at = wordTimesOf(fact);
     const Clip sign = fact.sign == Sign::Times ? clips::times : clips::dividedBy;
     speakOperand(fact.first);
-    equationWords_.after(at.sign, [this, sign] { sounds_.play(sign, signChannel); });
+    equationWords_.after(at.sign, [this, sign] { sounds_.play(sign, Channel::EquationSign); });
     equationWords_.after(at.secondOperand, [this, fact] { speakOperand(fact.second); });
 }
 
@@ -67,9 +65,9 @@ void Speech::speakNumber(int number) {
         return;
     }
     hundredAudio_.clear();
-    sounds_.play(clips::hundredSounds(number / 100), hundredsChannel);
+    sounds_.play(clips::hundredSounds(number / 100), Channel::Hundreds);
     hundredAudio_.after(hundredsWordTime, [this, number] {
-        sounds_.play(clips::gameNumSounds(number % 100), hundredsChannel);
+        sounds_.play(clips::gameNumSounds(number % 100), Channel::Hundreds);
     });
 }
 

@@ -10,16 +10,12 @@ namespace plumora {
 /// cutting each other off.
 class VoiceChannel {
 public:
-    Channel current() const { return Channel{currentCardChannel_}; }
-    void stepAfterPick() { step(11, 9); }
-    void stepAfterOperand() { step(19, 18); }
+    Channel current() const { return currentCardChannel_.current(); }
+    void stepAfterPick() { currentCardChannel_.step(); }
+    void stepAfterOperand() { currentCardChannel_.step(operandVoices); }
 
 private:
-    void step(int last, int restart) {
-        currentCardChannel_ = currentCardChannel_ < last ? currentCardChannel_ + 1 : restart;
-    }
-
-    int currentCardChannel_ = 9;
+    ChannelCounter currentCardChannel_{pickVoices};
 };
 
 /// Reads numbers and equations aloud, word by word.

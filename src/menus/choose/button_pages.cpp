@@ -72,7 +72,7 @@ ChoosePage matchPage(const GameSelection& selection) {
     return {.caption = isMatch ? "CHOOSE A MATCH GAME" : "CHOOSE A QUIZ GAME",
             .buttons = {tile(left, selection.matchingSign, -125), tile(right, selection.matchingSign, 125)},
             .focusOrder = twoColumns,
-            .channels = {.focusMove = Channel{16}}};
+            .channels = {.focusMove = Channel::ChoiceName}};
 }
 
 ChoosePage modePage(const GameSelection& selection) {
@@ -84,7 +84,7 @@ ChoosePage modePage(const GameSelection& selection) {
                              clips::traditionalButtonSound),
                         wide(ShowMeChosen, showMe, 50, clips::showMeButtonSound)},
             .focusOrder = twoRows,
-            .channels = {Channel{16}, Channel{16}, Channel{16}}};
+            .channels = {Channel::ChoiceName, Channel::ChoiceName, Channel::ChoiceName}};
 }
 
 }  // namespace plumora

@@ -44,9 +44,9 @@ struct FocusLinks {
 
 /// Where a button's name is spoken.
 struct VoiceChannels {
-    Channel press{12};
-    Channel firstFocus{12};
-    Channel focusMove{12};
+    Channel press = Channel::ButtonName;
+    Channel firstFocus = Channel::ButtonName;
+    Channel focusMove = Channel::ButtonName;
 };
 
 /// All that tells one choose screen from another.

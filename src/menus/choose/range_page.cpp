@@ -113,7 +113,7 @@ ChoosePage rangePage(const GameSelection& selection) {
     const auto makePage =
         selection.gameplayName == GameKind::EquationsToEquations ? valuesPage : multipliersPage;
     ChoosePage page = makePage(rangesFor(selection), selection.matchingSign == Sign::Times);
-    page.channels.press = Channel{16};
+    page.channels.press = Channel::ChoiceName;
     page.isGrid = true;
     return page;
 }

@@ -30,7 +30,7 @@ void TitleMenu::play() {
     screen_.closeMenu();
     shell_.band.moveTop([this] { play_(); });
     shell_.sounds.playClick();
-    shell_.sounds.play(shell_.random.pick(clips::playSounds), Channel{12});
+    shell_.sounds.play(shell_.random.pick(clips::playSounds), Channel::ButtonName);
 }
 
 void TitleMenu::touchRatingWindow(ButtonName name, Vec2 position) {

@@ -15,9 +15,6 @@ constexpr Duration cancelLockTime = 400ms;
 constexpr Duration passDelay = 500ms;
 constexpr Duration controllerAxisDelay = 250ms;
 
-/// Where a result would sound. Neither result has a sound of its own, but each still silences the channel.
-constexpr Channel gateResultChannel{10};
-
 bool isCancelKey(Key key) {
     return isBackKey(key) || key == Key::LetterB || key == Key::DeleteBack;
 }
@@ -107,7 +104,7 @@ void ParentalGate::enterDigit(int digit) {
 }
 
 void ParentalGate::checkAnswer() {
-    if (shell_.sounds.isOn(SoundKind::Effect)) shell_.sounds.stop(gateResultChannel);
+    if (shell_.sounds.isOn(SoundKind::Effect)) shell_.sounds.stop(Channel::GateAnswer);
     if (std::ranges::equal(entered_, gateRandomNumbers_)) {
         closeParentalGate();
         scope_.after(passDelay, [this] { goToScene_(nextScene_); });

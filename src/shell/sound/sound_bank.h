@@ -19,7 +19,7 @@ public:
     bool isOn(SoundKind kind) const;
     /// Does nothing while the clip's kind is switched off.
     void play(const Clip& clip, Channel channel, Repeat repeat = Repeat::Once);
-    void playClick() { play(clips::clickSound, Channel::Click); }
+    void playClick() { play(clips::clickSound, Channel::MenuClick); }
     /// The click on the one-shot player, which carries on while another app comes to the front.
     void playOneShotClick();
     void playCursorMove() { play(clips::shakeSound, currentCursorChannel_.take()); }
@@ -39,7 +39,7 @@ private:
     Scope scope_;
     Mixer& mixer_;
     const SavedData& savedData_;
-    ChannelPair currentCursorChannel_{30};
+    ChannelCounter currentCursorChannel_{cursorMoves};
 };
 
 }  // namespace plumora
