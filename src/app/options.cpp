@@ -61,6 +61,13 @@ std::string bundleIDOf(std::string_view name) {
     throw EarlyExit{"--edition: expected one of " + known, usageStatus};
 }
 
+RenderPath renderPathOf(std::string_view name) {
+    if (name == "auto") return RenderPath::Auto;
+    if (name == "software") return RenderPath::Software;
+    if (name == "accelerated") return RenderPath::Accelerated;
+    throw EarlyExit{"--renderer: expected auto, software or accelerated", usageStatus};
+}
+
 /// Anything else in it could turn the rest of the URL into something it is not.
 void checkPromoHost(std::string_view text) {
     constexpr std::string_view hostCharacters =
@@ -89,6 +96,7 @@ struct Words {
     std::string edition = buildConfig::edition;
     std::string documents;
     std::string caFile;
+    std::string renderer = "auto";
 };
 
 void declareOptions(CLI::App& parser, Options& options, Words& words, HostKind host) {
@@ -110,6 +118,8 @@ void declareOptions(CLI::App& parser, Options& options, Words& words, HostKind h
     parser.add_option("--ca-file", words.caFile, "The certificates to trust")->check(CLI::ExistingFile);
     if (host == HostKind::Window) {
         parser.add_flag("--fullscreen", options.platform.fullscreen, "Fill the screen");
+        parser.add_option("--renderer", words.renderer,
+                          "How to draw: auto, software, or accelerated by the graphics driver");
     } else {
         parser.add_option("--epoch", options.epoch, "The wall clock at the start, in seconds")
             ->check(CLI::Range(std::int64_t{0}, latestEpoch));
@@ -148,6 +158,7 @@ Options parseOptions(const std::vector<std::string>& arguments, HostKind host) {
 
     PlatformConfig& platform = options.platform;
     platform.size = readSize(words.size);
+    platform.renderPath = renderPathOf(words.renderer);
     platform.content = contentFor({options.version, platform.device});
     platform.documents =
         words.documents.empty() ? defaultDocumentsFolder() : std::filesystem::path{words.documents};

@@ -18,11 +18,19 @@
 
 namespace plumora {
 
+/// How a window is drawn: on the CPU into the window's own pixels, or by the graphics driver.
+enum class RenderPath {
+    Auto,  ///< The driver, unless it draws on the CPU, which costs far more than the software renderer.
+    Software,
+    Accelerated,
+};
+
 /// What a host is set up with.
 struct PlatformConfig {
     std::string title;
     PixelSize size;
     bool fullscreen = false;
+    RenderPath renderPath = RenderPath::Auto;
     ContentConfig content;
     Device device;
     std::filesystem::path resources;

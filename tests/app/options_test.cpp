@@ -49,6 +49,7 @@ TEST(Options, ABadOneIsNamedInOneLineAndEndsWithStatus2) {
              {"--promo-host", "[::1"},
              {"--ca-file", "/no/such/file"},
              {"--ca-file", "two\nlines"},
+             {"--renderer", "opengl"},
          }) {
         SCOPED_TRACE(testing::PrintToString(arguments));
         const Outcome outcome = run(arguments);
@@ -70,6 +71,15 @@ TEST(Options, APromotionHostIsANameOrAnAddressWithOrWithoutAPort) {
     for (const char* host : {"", "promo.example.org", "127.0.0.1:8443", "[::1]", "[::1]:8443"}) {
         EXPECT_EQ(parseOptions({"--promo-host", host}, HostKind::Window).settings.promoHost, host);
     }
+}
+
+TEST(Options, TheRendererIsChosenByName) {
+    for (const auto& [name, path] : {std::pair{"auto", RenderPath::Auto},
+                                     {"software", RenderPath::Software},
+                                     {"accelerated", RenderPath::Accelerated}}) {
+        EXPECT_EQ(parseOptions({"--renderer", name}, HostKind::Window).platform.renderPath, path);
+    }
+    EXPECT_EQ(parseOptions({}, HostKind::Window).platform.renderPath, RenderPath::Auto);
 }
 
 }  // namespace

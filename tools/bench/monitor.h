@@ -30,7 +30,7 @@ public:
 private:
     void draw(Pace pace) {
         renderer_.draw({&platform_.stage}, pace);
-        window_.present();
+        if (!renderer_.changes().empty()) window_.present(renderer_.changes());
     }
 
     void endTick() {

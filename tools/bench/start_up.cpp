@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <csignal>
 #include <ctime>
 #include <memory>
@@ -38,8 +39,12 @@ double launchMs() {
         "exec '" + std::filesystem::read_symlink("/proc/self/exe").string() + "' launch";
     const Stopwatch watch;
     const std::unique_ptr<FILE, int (*)(FILE*)> child{popen(command.c_str(), "r"), pclose};
-    if (!child || std::fgetc(child.get()) == EOF) throw std::runtime_error{"the game did not start"};
-    return watch.elapsedMs();
+    // The game may say first how it draws.
+    std::array<char, 256> line{};
+    while (child && std::fgets(line.data(), line.size(), child.get())) {
+        if (std::string_view{line.data()} == "shown\n") return watch.elapsedMs();
+    }
+    throw std::runtime_error{"the game did not start"};
 }
 
 double soundLoadingMs() {

@@ -99,9 +99,11 @@ private:
     void drawIfChanged() {
         const bool stale = std::exchange(windowStale_, false);
         if (!services_.takeChanged() && !stale && renderer_.complete()) return;
+        if (stale) renderer_.redrawAll();
         // A window that has nothing to show yet may as well wait for the background.
         services_.draw(renderer_, stale ? Pace::Still : Pace::Live);
-        window_.present();
+        if (renderer_.changes().empty()) return;
+        if (!window_.present(renderer_.changes())) windowStale_ = true;
         quietTicks_ = 0;
     }
 

@@ -1,5 +1,6 @@
 #include "platform/render/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -7,13 +8,6 @@
 
 namespace plumora {
 namespace {
-
-/// Halves always go up, so that a rectangle of a whole size keeps it wherever it stands.
-Rect rounded(const Rect& rect) {
-    constexpr double justOverHalf = 0.501;
-    const auto round = [](double value) { return std::floor(value + justOverHalf); };
-    return {round(rect.left), round(rect.top), round(rect.right), round(rect.bottom)};
-}
 
 template <class SdlRect>
 SdlRect convert(const Rect& rect) {
@@ -28,10 +22,26 @@ Uint8 alphaByte(double alpha) {
 
 }  // namespace
 
+Rect rounded(const Rect& rect) {
+    constexpr double justOverHalf = 0.501;
+    const auto round = [](double value) { return std::floor(value + justOverHalf); };
+    return {round(rect.left), round(rect.top), round(rect.right), round(rect.bottom)};
+}
+
+Rect Stroke::footprint() const {
+    // Filtering may reach a pixel beyond the edge, and a turned sprite is rounded to whole pixels.
+    constexpr double filterReach = 2;
+    const Rect box =
+        degrees == 0 ? area : Transform::place(area.centre(), degrees, {1, 1}, area.centre())(area);
+    return {std::floor(box.left) - filterReach, std::floor(box.top) - filterReach,
+            std::ceil(box.right) + filterReach, std::ceil(box.bottom) + filterReach};
+}
+
 Canvas::Canvas(SDL_Renderer& renderer) : renderer_(renderer) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(&renderer_, &info);
-    wholePixelsOnly_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // The software renderer draws straight into its surface; the others into buffers that take turns.
+    keepsFrames_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -45,6 +55,27 @@ void Canvas::clear(const Rect& window) {
     SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(&renderer_);
     clipTo(window);
+}
+
+SdlHandle<SDL_Texture> Canvas::stretch(const Sprite& sprite, const Stroke& stroke) {
+    const Size pixels{stroke.area.width(), stroke.area.height()};
+    SdlHandle<SDL_Texture> stretched{
+        SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_TARGET,
+                          static_cast<int>(pixels.width), static_cast<int>(pixels.height))};
+    SDL_Texture* const target = SDL_GetRenderTarget(&renderer_);
+    if (!stretched || SDL_SetRenderTarget(&renderer_, stretched.get()) != 0) return {};
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(&renderer_, &clip);
+    SDL_RenderSetClipRect(&renderer_, nullptr);
+    perform({.texture = sprite.texture.get(),
+             .texels = stroke.texels,
+             .area = {0, 0, pixels.width, pixels.height},
+             .blended = false,
+             .alpha = SDL_ALPHA_OPAQUE});
+    SDL_SetRenderTarget(&renderer_, target);
+    SDL_RenderSetClipRect(&renderer_, SDL_RectEmpty(&clip) ? nullptr : &clip);
+    SDL_SetTextureBlendMode(stretched.get(), SDL_BLENDMODE_BLEND);
+    return stretched;
 }
 
 SdlHandle<SDL_Texture> Canvas::record(const std::function<void()>& paint) {
@@ -63,46 +94,115 @@ void Canvas::replay(SDL_Texture& frame, const Rect& window) {
     clipTo(window);
 }
 
+void Canvas::restore(SDL_Texture* frame, const Rect& area) {
+    clipTo(area);
+    const auto pixels = convert<SDL_Rect>(area);
+    if (frame) {
+        SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(&renderer_, frame, &pixels, &pixels);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderFillRect(&renderer_, &pixels);
+    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+}
+
 void Canvas::clipTo(const Rect& window) {
     const auto clip = convert<SDL_Rect>(rounded(window));
     SDL_RenderSetClipRect(&renderer_, &clip);
 }
 
-void Canvas::fill(const Placement& placement) {
-    const Color colour = placement.tint;
-    SDL_SetRenderDrawColor(&renderer_, colour.r, colour.g, colour.b, alphaByte(placement.alpha));
-    const auto area = convert<SDL_FRect>(rounded(placement.toPixels(placement.bounds)));
-    SDL_RenderFillRectF(&renderer_, &area);
+Stroke Canvas::fill(const Placement& placement) {
+    return {.area = rounded(placement.toPixels(placement.bounds)),
+            .tint = placement.tint,
+            .alpha = alphaByte(placement.alpha)};
 }
 
-void Canvas::draw(const Sprite& sprite, const Placement& placement) {
-    if (!sprite.texture || sprite.texels.empty()) return;
+std::optional<Stroke> Canvas::draw(const Sprite& sprite, const Placement& placement) {
+    if (!sprite.texture || sprite.texels.empty()) return std::nullopt;
     // A background needs neither blending nor a soft edge, and is by far the largest thing to draw.
     const bool solid = sprite.opaque && placement.upright() && placement.alpha >= 1;
-    SDL_SetTextureBlendMode(sprite.texture.get(), solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(sprite.texture.get(), placement.tint.r, placement.tint.g, placement.tint.b);
-    SDL_SetTextureAlphaMod(sprite.texture.get(), alphaByte(placement.alpha));
-
     const Rect covered = Transform::between(unitSquare, placement.bounds)(sprite.extent);
     Rect texels = solid ? sprite.texels : sprite.texelsWithFrame();
     if (placement.mask) {
         texels = intersection(texels, rounded(Transform::between(covered, sprite.texels)(*placement.mask)));
     }
-    if (!texels.empty())
+    if (texels.empty()) return std::nullopt;
+    std::optional<Stroke> stroke =
         copy(sprite, texels, placement.toPixels * Transform::between(sprite.texels, covered));
+    if (!stroke) return stroke;
+    stroke->blended = !solid;
+    stroke->tint = placement.tint;
+    stroke->alpha = alphaByte(placement.alpha);
+    if (keepsFrames_) stretchOnce(sprite, *stroke);
+    return stroke;
 }
 
-/// SDL takes an upright rectangle, which it mirrors and then turns about its centre.
-void Canvas::copy(const Sprite& sprite, const Rect& texels, const Transform& toPixels) {
-    Rect area = Rect::around(toPixels(texels.centre()), toPixels.sides({texels.width(), texels.height()}));
-    if (wholePixelsOnly_) area = rounded(area);  // The software renderer would round every figure down.
-    if (area.empty()) return;
-    const double degrees = std::atan2(-toPixels.c, toPixels.d) * 180 / std::numbers::pi;
-    const bool mirrored = toPixels.a * toPixels.d < toPixels.b * toPixels.c;
-    const auto from = convert<SDL_Rect>(texels);
-    const auto to = convert<SDL_FRect>(area);
-    SDL_RenderCopyExF(&renderer_, sprite.texture.get(), &from, &to, degrees, nullptr,
-                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+/// The software renderer stretches a sprite each time it draws it, which costs more than all the rest. So a
+/// sprite that is drawn upright at the same size twice running is stretched once, by the renderer itself, and
+/// then copied pixel for pixel. One that grows or shrinks is stretched as it goes.
+void Canvas::stretchOnce(const Sprite& sprite, Stroke& stroke) {
+    constexpr std::size_t keptSizes = 2;  // A card that swells when tapped comes back to its size.
+    const Size pixels{stroke.area.width(), stroke.area.height()};
+    const bool stretched = pixels.width != stroke.texels.width() || pixels.height != stroke.texels.height();
+    // Those that span the screen are only ever drawn while they slide or fade in.
+    constexpr double largestShareOfTarget = 0.25;
+    const Size target = size().asSize();
+    const bool large = pixels.width * pixels.height > largestShareOfTarget * target.width * target.height;
+    if (!stretched || large || stroke.degrees != 0 || stroke.mirrored) return;
+    std::vector<Stretch>& stretches = sprite.stretches;
+    auto known = std::ranges::find_if(stretches, [&](const Stretch& stretch) {
+        return stretch.texels == stroke.texels && stretch.pixels == pixels;
+    });
+    if (known == stretches.end()) {
+        if (stretches.size() >= keptSizes + 1) stretches.erase(stretches.begin());
+        stretches.push_back({stroke.texels, pixels, {}});  // Wanted once; made if wanted again.
+        return;
+    }
+    if (!known->texture) known->texture = stretch(sprite, stroke);
+    if (!known->texture) return;
+    stroke.texture = known->texture.get();
+    stroke.texels = {0, 0, pixels.width, pixels.height};
+}
+
+/// SDL takes an upright rectangle, which it mirrors and then turns about its centre. It is put on whole
+/// pixels, as the software renderer would round every figure down, and so that a motion of less than a pixel
+/// leaves the frame as it was.
+std::optional<Stroke> Canvas::copy(const Sprite& sprite, const Rect& texels,
+                                   const Transform& toPixels) const {
+    const Rect area =
+        rounded(Rect::around(toPixels(texels.centre()), toPixels.sides({texels.width(), texels.height()})));
+    if (area.empty()) return std::nullopt;
+    return Stroke{.texture = sprite.texture.get(),
+                  .texels = texels,
+                  .area = area,
+                  .degrees = std::atan2(-toPixels.c, toPixels.d) * 180 / std::numbers::pi,
+                  .mirrored = toPixels.a * toPixels.d < toPixels.b * toPixels.c};
+}
+
+void Canvas::perform(const Stroke& stroke) {
+    if (!stroke.texture) {
+        SDL_SetRenderDrawColor(&renderer_, stroke.tint.r, stroke.tint.g, stroke.tint.b, stroke.alpha);
+        const auto area = convert<SDL_FRect>(stroke.area);
+        SDL_RenderFillRectF(&renderer_, &area);
+        return;
+    }
+    SDL_SetTextureBlendMode(stroke.texture, stroke.blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(stroke.texture, stroke.tint.r, stroke.tint.g, stroke.tint.b);
+    SDL_SetTextureAlphaMod(stroke.texture, stroke.alpha);
+    const auto from = convert<SDL_Rect>(stroke.texels);
+    const bool asItIs = stroke.degrees == 0 && !stroke.mirrored &&
+                        stroke.texels.width() == stroke.area.width() &&
+                        stroke.texels.height() == stroke.area.height();
+    if (asItIs) {  // The software renderer then spares its copies of the sprite.
+        const auto to = convert<SDL_Rect>(stroke.area);
+        SDL_RenderCopy(&renderer_, stroke.texture, &from, &to);
+        return;
+    }
+    const auto to = convert<SDL_FRect>(stroke.area);
+    SDL_RenderCopyExF(&renderer_, stroke.texture, &from, &to, stroke.degrees, nullptr,
+                      stroke.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 }  // namespace plumora

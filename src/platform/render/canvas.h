@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -22,6 +23,27 @@ struct Placement {
     friend bool operator==(const Placement&, const Placement&) = default;
 };
 
+/// The whole pixels that a rectangle covers: halves always go up, so that a rectangle of a whole size keeps
+/// it wherever it stands.
+Rect rounded(const Rect& rect);
+
+/// One drawing operation, as SDL is to carry it out: two that are equal put the same pixels on the screen.
+struct Stroke {
+    SDL_Texture* texture = nullptr;  ///< Null for a filled rectangle.
+    Rect texels;
+    Rect area;  ///< In pixels, before the turn.
+    double degrees = 0;
+    bool mirrored = false;
+    bool blended = true;
+    Color tint;
+    std::uint8_t alpha = 0;
+
+    /// The whole pixels that it may touch.
+    Rect footprint() const;
+
+    friend bool operator==(const Stroke&, const Stroke&) = default;
+};
+
 /// The few drawing operations that a stage needs, on any of SDL's renderers.
 class Canvas {
 public:
@@ -34,16 +56,25 @@ public:
     SdlHandle<SDL_Texture> record(const std::function<void()>& paint);
     /// Starts a frame as a copy of a recorded one, which stays as it is outside `window`.
     void replay(SDL_Texture& frame, const Rect& window);
+    /// Starts drawing again in a part of the last frame, as black or as a copy of a recorded frame.
+    void restore(SDL_Texture* frame, const Rect& area);
+    /// Whether the target keeps its pixels from frame to frame, so that a frame may be drawn in parts.
+    bool keepsFrames() const { return keepsFrames_; }
+
     /// Fills the bounds of an upright object.
-    void fill(const Placement& placement);
-    void draw(const Sprite& sprite, const Placement& placement);
+    static Stroke fill(const Placement& placement);
+    /// Nothing when the sprite has no pixels there.
+    std::optional<Stroke> draw(const Sprite& sprite, const Placement& placement);
+    void perform(const Stroke& stroke);
 
 private:
     void clipTo(const Rect& window);
-    void copy(const Sprite& sprite, const Rect& texels, const Transform& toPixels);
+    std::optional<Stroke> copy(const Sprite& sprite, const Rect& texels, const Transform& toPixels) const;
+    void stretchOnce(const Sprite& sprite, Stroke& stroke);
+    SdlHandle<SDL_Texture> stretch(const Sprite& sprite, const Stroke& stroke);
 
     SDL_Renderer& renderer_;
-    bool wholePixelsOnly_ = false;
+    bool keepsFrames_ = false;
 };
 
 }  // namespace plumora

@@ -48,16 +48,16 @@ void Renderer::draw(std::initializer_list<const Stage*> stages, Pace pace) {
     view_ = screen_.toPixels(canvas_.size());
     window_ = view_(screen_.visible);
     const std::vector<Item> items = place(stages);
-    const bool hasBackground = !items.empty() && startWithBackground(items.front());
-    if (!hasBackground) canvas_.clear(window_);
-    for (const Item& item : std::span{items}.subspan(hasBackground ? 1 : 0)) {
-        if (isInSight(item.placement)) {
-            std::visit([&](const auto& content) { paint(content, item.placement); }, item.content);
-        } else if (const auto* picture = std::get_if<PictureFile>(&item.content);
-                   picture && pace == Pace::Live) {
-            spriteOf(*picture, item.placement);  // What waits beside the screen is about to slide in.
-        }
+    const bool hasBackground = !items.empty() && prepareBackground(items.front());
+    backdrop_ = hasBackground ? backgroundFrame_.get() : nullptr;
+    std::vector<DrawnObject> objects = strokesOf(std::span{items}.subspan(hasBackground ? 1 : 0));
+    changes_ = areasToDraw(objects);
+    if (!changes_.empty() && changes_.front() == wholeTarget()) {
+        drawWhole(objects);
+    } else {
+        drawAreas(objects, changes_);
     }
+    previous_ = Frame{window_, std::move(objects)};
     trimCaches();
 }
 
@@ -67,7 +67,7 @@ std::vector<Renderer::Item> Renderer::place(std::initializer_list<const Stage*> 
         for (const auto& [object, toScreen, alpha] : stage->shown()) {
             const Placement placement{object.contentRect(), object.mask, view_ * toScreen, object.tint,
                                       alpha};
-            if (!placement.bounds.empty()) items.push_back({object.content, placement});
+            if (!placement.bounds.empty()) items.push_back({object, placement});
         }
     }
     return items;
@@ -79,25 +79,81 @@ bool Renderer::isInSight(const Placement& placement) const {
 
 /// The picture at the bottom has the most pixels and hardly ever changes. So it is scaled once, and after
 /// that copied pixel for pixel, which also spares clearing the frame.
-bool Renderer::startWithBackground(const Item& bottom) {
-    const auto* picture = std::get_if<PictureFile>(&bottom.content);
+bool Renderer::prepareBackground(const Item& bottom) {
+    const auto* picture = std::get_if<PictureFile>(&bottom.content());
     const PictureSource* source = picture ? assets_.pictures().find(*picture) : nullptr;
     if (!source) return false;
     const Background wanted{source->identity, bottom.placement, window_};
     if (background_ != wanted) {
         background_ = wanted;
+        previous_.reset();
         backgroundFrame_ = canvas_.record([&] {
             canvas_.clear(window_);
-            paint(*picture, bottom.placement);
+            if (const auto stroke = strokeOf(*picture, bottom.placement)) canvas_.perform(*stroke);
         });
         if (!complete_) background_.reset();
     }
-    if (backgroundFrame_) canvas_.replay(*backgroundFrame_, window_);
     return backgroundFrame_ != nullptr;
 }
 
-void Renderer::paint(const DisplayObject::Rectangle& rectangle, const Placement& placement) {
-    if (placement.upright() && rectangle.cornerRadius == 0) return canvas_.fill(placement);
+std::vector<DrawnObject> Renderer::strokesOf(std::span<const Item> items) {
+    const Rect clip = rounded(window_);
+    std::vector<DrawnObject> objects;
+    objects.reserve(items.size());
+    for (const Item& item : items) {
+        if (isInSight(item.placement)) {
+            const auto stroke = std::visit(
+                [&](const auto& content) { return strokeOf(content, item.placement); }, item.content());
+            if (stroke) objects.push_back({&item.object, *stroke, intersection(stroke->footprint(), clip)});
+        } else if (const auto* picture = std::get_if<PictureFile>(&item.content());
+                   picture && pace_ == Pace::Live) {
+            spriteOf(*picture, item.placement);  // What waits beside the screen is about to slide in.
+        }
+    }
+    return objects;
+}
+
+/// Nothing when the frame would look as the last; the whole target when most of it changes, or when the
+/// target does not keep the last frame's pixels.
+std::vector<Rect> Renderer::areasToDraw(const std::vector<DrawnObject>& objects) {
+    constexpr int mostAreas = 8;
+    constexpr double mostChangedShare = 0.5;  // Beyond it, drawing in parts costs more than it spares.
+    if (!previous_ || previous_->window != window_) return {wholeTarget()};
+    std::vector<Rect> areas = mergedAreas(changedAreas(previous_->objects, objects), mostAreas);
+    if (areas.empty()) return {};
+    const Rect clip = rounded(window_);
+    const bool mostly = areaOf(areas) > mostChangedShare * clip.width() * clip.height();
+    if (mostly || !canvas_.keepsFrames()) return {wholeTarget()};
+    return areas;
+}
+
+void Renderer::drawWhole(const std::vector<DrawnObject>& objects) {
+    if (backdrop_) {
+        canvas_.replay(*backdrop_, window_);
+    } else {
+        canvas_.clear(window_);
+    }
+    for (const DrawnObject& drawn : objects) canvas_.perform(drawn.stroke);
+}
+
+/// Each area starts again from the background, and takes all that touches it, clipped to it.
+void Renderer::drawAreas(const std::vector<DrawnObject>& objects, const std::vector<Rect>& areas) {
+    for (const Rect& area : areas) {
+        canvas_.restore(backdrop_, area);
+        for (const DrawnObject& drawn : objects) {
+            if (!intersection(drawn.footprint, area).empty()) canvas_.perform(drawn.stroke);
+        }
+    }
+}
+
+Rect Renderer::wholeTarget() const {
+    const Size pixels = canvas_.size().asSize();
+    return {0, 0, pixels.width, pixels.height};
+}
+
+std::optional<Stroke> Renderer::strokeOf(const DisplayObject::Rectangle& rectangle,
+                                         const Placement& placement) {
+    if (placement.upright() && rectangle.cornerRadius == 0) return Canvas::fill(placement);
     const double scale = rasterScale(placement);
     const double width = std::ceil(placement.bounds.width() * scale);
     const double height = std::ceil(placement.bounds.height() * scale);
@@ -105,20 +161,21 @@ void Renderer::paint(const DisplayObject::Rectangle& rectangle, const Placement&
     const auto make = [&] {
         return Artwork{Bitmap::roundedRectangle({static_cast<int>(width), static_cast<int>(height)}, radius)};
     };
-    canvas_.draw(rasters_.get(keyOf({}, {width, height, radius}), make), placement);
+    return canvas_.draw(rasters_.get(keyOf({}, {width, height, radius}), make), placement);
 }
 
-void Renderer::paint(const PictureFile& picture, const Placement& placement) {
-    if (const Sprite* sprite = spriteOf(picture, placement)) canvas_.draw(*sprite, placement);
+std::optional<Stroke> Renderer::strokeOf(const PictureFile& picture, const Placement& placement) {
+    const Sprite* sprite = spriteOf(picture, placement);
+    return sprite ? canvas_.draw(*sprite, placement) : std::nullopt;
 }
 
-void Renderer::paint(const DisplayObject::Text& text, const Placement& placement) {
+std::optional<Stroke> Renderer::strokeOf(const DisplayObject::Text& text, const Placement& placement) {
     const TextStyle& style = text.style;
     const double scale = rasterScale(placement);
     const std::string key = keyOf(style.font + '|' + text.text,
                                   {style.size, style.wrapWidth, static_cast<double>(style.align), scale});
     const auto make = [&] { return assets_.fonts().rasterise(text.text, style, scale); };
-    canvas_.draw(rasters_.get(key, make), placement);
+    return canvas_.draw(rasters_.get(key, make), placement);
 }
 
 /// A small picture that is drawn enlarged, like a digit on a big card, would blur in the screen's own

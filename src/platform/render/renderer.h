@@ -2,12 +2,14 @@
 
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "platform/display/stage.h"
 #include "platform/render/asset_library.h"
 #include "platform/render/canvas.h"
+#include "platform/render/frame_changes.h"
 #include "platform/render/sprite_cache.h"
 
 namespace plumora {
@@ -18,20 +20,33 @@ enum class Pace {
 };
 
 /// Draws stages. Each object gets pixels of about the size it has on screen, and objects that look alike
-/// share them.
+/// share them. A frame is drawn only where it differs from the last, when the target keeps its pixels, and
+/// not at all when it is the same.
 class Renderer {
 public:
     Renderer(SDL_Renderer& target, AssetLibrary& assets, const Screen& screen);
 
     /// Draws one frame, the bottom stage first, as large as the target is now.
     void draw(std::initializer_list<const Stage*> stages, Pace pace);
+    /// The pixels that the last frame changed, to be shown; none when it looks as the one before.
+    const std::vector<Rect>& changes() const { return changes_; }
+    /// Lets the next frame draw everything, as when the target's pixels have been lost.
+    void redrawAll() { previous_.reset(); }
     /// False when the last frame lacks a picture, and so has to be drawn again.
     bool complete() const { return complete_; }
 
 private:
     struct Item {
-        const DisplayObject::Content& content;
+        const DisplayObject& object;
         Placement placement;
+
+        const DisplayObject::Content& content() const { return object.content; }
+    };
+
+    /// What was drawn last, to be compared with the next frame.
+    struct Frame {
+        Rect window;
+        std::vector<DrawnObject> objects;
     };
 
     /// All that decides what the bottom picture looks like.
@@ -45,11 +60,16 @@ private:
 
     std::vector<Item> place(std::initializer_list<const Stage*> stages) const;
     bool isInSight(const Placement& placement) const;
-    bool startWithBackground(const Item& bottom);
-    void paint(const DisplayObject::Group&, const Placement&) {}
-    void paint(const DisplayObject::Rectangle& rectangle, const Placement& placement);
-    void paint(const PictureFile& picture, const Placement& placement);
-    void paint(const DisplayObject::Text& text, const Placement& placement);
+    bool prepareBackground(const Item& bottom);
+    std::vector<DrawnObject> strokesOf(std::span<const Item> items);
+    std::vector<Rect> areasToDraw(const std::vector<DrawnObject>& objects);
+    void drawWhole(const std::vector<DrawnObject>& objects);
+    void drawAreas(const std::vector<DrawnObject>& objects, const std::vector<Rect>& areas);
+    Rect wholeTarget() const;
+    std::optional<Stroke> strokeOf(const DisplayObject::Group&, const Placement&) { return std::nullopt; }
+    std::optional<Stroke> strokeOf(const DisplayObject::Rectangle& rectangle, const Placement& placement);
+    std::optional<Stroke> strokeOf(const PictureFile& picture, const Placement& placement);
+    std::optional<Stroke> strokeOf(const DisplayObject::Text& text, const Placement& placement);
     const PictureSource* sourceOf(const PictureFile& picture, const Placement& placement);
     const Sprite* spriteOf(const PictureFile& picture, const Placement& placement);
     bool mayBeLate(const Placement& placement) const;
@@ -63,6 +83,9 @@ private:
     SpriteCache rasters_;  ///< Texts and rectangles: they are endless, and must not oust pictures.
     std::optional<Background> background_;
     SdlHandle<SDL_Texture> backgroundFrame_;
+    std::optional<Frame> previous_;
+    SDL_Texture* backdrop_ = nullptr;  ///< The background of this frame, when it has been recorded.
+    std::vector<Rect> changes_;
 
     // Of the frame being drawn.
     Transform view_;  ///< From content units to pixels.

@@ -6,10 +6,18 @@
 #include <future>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/render/artwork.h"
 
 namespace plumora {
+
+/// Part of a sprite, stretched once to the size at which it stays on the screen.
+struct Stretch {
+    Rect texels;  ///< Of the sprite.
+    Size pixels;
+    SdlHandle<SDL_Texture> texture;  ///< Null while it is only wanted.
+};
 
 /// Artwork as a texture, inside a frame of one transparent texel.
 struct Sprite {
@@ -17,6 +25,8 @@ struct Sprite {
     Rect texels;                     ///< Where the artwork lies in the texture.
     Rect extent;                     ///< As in `Artwork`.
     bool opaque = false;
+    /// Kept by the canvas; they go with the sprite.
+    mutable std::vector<Stretch> stretches;
 
     Rect texelsWithFrame() const { return {0, 0, texels.right + 1, texels.bottom + 1}; }
 };

@@ -1,0 +1,230 @@
+#include <cmath>
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "platform/render/renderer.h"
+#include "support/platform_rig.h"
+
+namespace plumora {
+namespace {
+
+/// Draws into a bitmap of its own, and keeps its caches and its last frame, as the window's renderer does.
+struct Film {
+    explicit Film(Platform& platform, PixelSize size = {512, 384}) : bitmap(size), platform(platform) {}
+
+    void draw(std::initializer_list<const Stage*> stages, bool whole) {
+        if (whole) renderer.redrawAll();
+        renderer.draw(stages, Pace::Still);
+        SDL_RenderFlush(target.get());
+    }
+
+    Bitmap bitmap;
+    Platform& platform;
+    SdlHandle<SDL_Surface> surface = bitmap.surface();
+    SdlHandle<SDL_Renderer> target{SDL_CreateSoftwareRenderer(surface.get())};
+    Renderer renderer{*target, dynamic_cast<AssetLibrary&>(platform.assets), platform.screen};
+};
+
+/// How many pixels differ, and where the first one is.
+std::string differences(const Bitmap& a, const Bitmap& b) {
+    int count = 0;
+    std::string first;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const Pixel p = a.at(x, y);
+            const Pixel q = b.at(x, y);
+            if (p.r == q.r && p.g == q.g && p.b == q.b) continue;
+            if (count++ == 0) first = " first at " + std::to_string(x) + "," + std::to_string(y);
+        }
+    }
+    return count == 0 ? "" : std::to_string(count) + " pixels differ," + first;
+}
+
+Pixel stripes(int x, int y) {
+    return {static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 5),
+            static_cast<std::uint8_t>(x ^ y), 255};
+}
+
+/// A card with a transparent margin and a sharp pattern, so that a seam or a shift shows.
+Pixel card(int x, int y) {
+    constexpr int margin = 3;
+    if (x < margin || y < margin || x >= 40 - margin || y >= 56 - margin) return {};
+    return {static_cast<std::uint8_t>(x * 20), 200, static_cast<std::uint8_t>(y * 9), 255};
+}
+
+struct Scene {
+    const char* name;
+    bool background;
+    std::function<void(struct DrawingByAreas&)> start;
+    int frames = 90;
+
+    friend std::ostream& operator<<(std::ostream& out, const Scene& scene) { return out << scene.name; }
+};
+
+struct DrawingByAreas : testing::TestWithParam<Scene>, PlatformRig {
+    DrawingByAreas() {
+        paint("resources/wall.png", {512, 384}, stripes);
+        paint("resources/card.png", {40, 56}, card);
+        paint("resources/dot.png", {9, 9}, redPixel);
+    }
+
+    Node addCard(Vec2 position) { return root.addImage({"card.png", {40, 56}}).setPosition(position); }
+
+    /// Every frame drawn in parts must equal the same frame drawn whole.
+    void expectSameFrames(int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            host.wait(tickLength);
+            byAreas.draw({&platform.stage, &overlay}, false);
+            whole.draw({&platform.stage, &overlay}, true);
+            ASSERT_EQ(differences(byAreas.bitmap, whole.bitmap), "") << "frame " << frame;
+        }
+    }
+
+    Stage overlay{platform.assets};
+    Film byAreas{platform};
+    Film whole{platform};
+};
+
+TEST_P(DrawingByAreas, GivesTheSamePixelsAsDrawingWhole) {
+    const Scene& scene = GetParam();
+    if (scene.background) root.addImage({"wall.png", {512, 384}}).setPosition({256, 192});
+    scene.start(*this);
+    expectSameFrames(scene.frames);
+}
+
+const std::vector<Scene> scenes{
+    {"Sway", true,
+     [](DrawingByAreas& t) {
+         const Node arrow = t.addCard({400, 190});
+         t.scope.everyFrame(
+             [arrow, frame = 0]() mutable { arrow.setX(400 + 2.5 * std::sin(++frame / 30.0)); });
+     }},
+    {"Deal", true,
+     [](DrawingByAreas& t) {
+         for (int i = 0; i < 6; ++i) {
+             const Node dealt = t.addCard({20, 20});
+             t.scope.tween(
+                 dealt,
+                 {.x = 80.0 + 60 * i, .y = 250, .rotation = 10.0 * i, .time = 500ms, .delay = 100ms * i});
+         }
+     }},
+    {"CardTurn", true,
+     [](DrawingByAreas& t) {
+         const Node turned = t.addCard({200, 150}).setScale(1.5);
+         t.scope.tween(turned, {.xScale = -1.5, .time = 800ms, .ease = Ease::Linear});
+     }},
+    {"ConfettiAndBalloons", false,
+     [](DrawingByAreas& t) {
+         for (int i = 0; i < 40; ++i) {
+             const Node bit = i % 2 ? t.root.addRectangle({6, 3}).setTint({255, 200, 0})
+                                    : t.root.addImage({"dot.png", {9, 9}});
+             bit.setPosition({12.0 * i, -10.0 - 3 * i}).setAlpha(0.8);
+             t.scope.tween(bit, {.y = 400, .rotation = 720, .time = 1500ms, .ease = Ease::Linear});
+         }
+     }},
+    {"SlideOverTheBackground", true,
+     [](DrawingByAreas& t) {
+         const Node page = t.root.addImage({"wall.png", {512, 384}}).setPosition({768, 192}).setRotation(180);
+         t.scope.tween(page, {.x = 256, .time = 600ms});
+     }},
+    {"Fade", true,
+     [](DrawingByAreas& t) {
+         const Node group = t.root.addGroup();
+         group.addImage({"card.png", {40, 56}}).setPosition({100, 100});
+         group.addRectangle({80, 30}, 8).setPosition({200, 100}).setTint({0, 0, 200});
+         t.scope.tween(group, {.alpha = 0, .time = 1s, .ease = Ease::Linear});
+     }},
+    {"TextThatChanges", true,
+     [](DrawingByAreas& t) {
+         const Node text = t.root.addText("0", {std::string{systemFontBold}, 24}).setPosition({250, 60});
+         t.scope.repeat(100ms, 8, [text, count = 0]() mutable { text.setText(std::to_string(count += 7)); });
+     }},
+    {"RemovedInTheMiddleOfItsTween", true,
+     [](DrawingByAreas& t) {
+         const Node moving = t.addCard({60, 300});
+         t.scope.tween(moving, {.x = 450, .time = 1s, .ease = Ease::Linear});
+         t.scope.after(400ms, [moving] { moving.remove(); });
+     }},
+    {"OrderThatChanges", true,
+     [](DrawingByAreas& t) {
+         const Node below = t.addCard({200, 200});
+         t.addCard({215, 210});
+         t.scope.after(200ms, [below] { below.toFront(); });
+         t.scope.after(400ms, [below] { below.toBack(); });
+     },
+     40},
+    {"AlertOverTheStage", true,
+     [](DrawingByAreas& t) {
+         t.addCard({250, 190});
+         const Node dim =
+             t.overlay.root().addRectangle({512, 384}).setPosition({256, 192}).setTint({0, 0, 0});
+         dim.setAlpha(0);
+         const Node panel =
+             t.overlay.root().addRectangle({200, 120}, 12).setPosition({256, 192}).setScale(0.2);
+         t.scope.tween(dim, {.alpha = 0.5, .time = 300ms});
+         t.scope.tween(panel, {.scale = 1, .time = 300ms});
+         t.scope.after(600ms, [dim, panel] { dim.remove(), panel.remove(); });
+     },
+     50},
+    {"NoBackground", false,
+     [](DrawingByAreas& t) {
+         const Node moving = t.addCard({60, 100});
+         t.scope.tween(moving, {.x = 450, .y = 300, .rotation = 90, .time = 1s});
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Scenes, DrawingByAreas, testing::ValuesIn(scenes),
+                         [](const auto& info) { return std::string{info.param.name}; });
+
+struct DrawingByAreasOnce : testing::Test, PlatformRig {
+    DrawingByAreasOnce() { paint("resources/wall.png", {512, 384}, stripes); }
+
+    Film film{platform};
+};
+
+TEST_F(DrawingByAreasOnce, AFrameThatLooksAsTheLastDrawsNothingAndAnUncoveredWindowIsDrawnWhole) {
+    root.addImage({"wall.png", {512, 384}}).setPosition({256, 192});
+    const Node dot = root.addRectangle({10, 10}).setPosition({100, 100}).setTint({255, 0, 0});
+    film.draw({&platform.stage}, false);
+    EXPECT_FALSE(film.renderer.changes().empty());
+
+    dot.setX(100.3);  // Less than half a pixel.
+    film.draw({&platform.stage}, false);
+    EXPECT_TRUE(film.renderer.changes().empty());
+
+    dot.setX(140);
+    film.draw({&platform.stage}, false);
+    ASSERT_EQ(film.renderer.changes().size(), 1U);
+    const Rect changed = film.renderer.changes().front();
+    EXPECT_TRUE(changed.contains({95, 95}) && changed.contains({145, 105}));
+    EXPECT_LT(changed.width() * changed.height(), 100 * 100);
+
+    SDL_FillRect(film.surface.get(), nullptr,
+                 0);  // What lay on the window is gone, as when another covered it.
+    film.draw({&platform.stage}, true);
+    Film fresh{platform};
+    fresh.draw({&platform.stage}, true);
+    EXPECT_EQ(differences(film.bitmap, fresh.bitmap), "");
+}
+
+TEST_F(DrawingByAreasOnce, ASpriteStretchedOnceLooksAsOneStretchedEveryFrame) {
+    paint("resources/card.png", {40, 56}, card);
+    root.addImage({"wall.png", {512, 384}}).setPosition({256, 192});
+    double x = 40;
+    for (const double scale : {0.37, 0.8, 1.3, 2.71}) {
+        root.addImage({"card.png", {40, 56}}).setScale(scale).setPosition({x += 90, 120});
+    }
+    root.addText("Stretched", {std::string{systemFontBold}, 27}).setPosition({200, 300}).setScale(1.21);
+    film.draw({&platform.stage}, true);
+    const Bitmap stretchedEveryFrame = film.bitmap;
+    film.draw({&platform.stage},
+              true);  // From now on each sprite is drawn as it was stretched the first time.
+    EXPECT_EQ(differences(film.bitmap, stretchedEveryFrame), "");
+}
+
+}  // namespace
+}  // namespace plumora
