@@ -9,6 +9,10 @@ void ScreenControl::titleComing(Scope& owner) {
     currentState_ = ScreenState::Title;
 }
 
+void ScreenControl::ratingWindowOpened() {
+    currentState_ = ScreenState::RateMenu;
+}
+
 void ScreenControl::ratingWindowClosing(Scope& owner, Duration fadeTime) {
     currentState_ = ScreenState::Title;
     pause(owner, fadeTime);
@@ -54,6 +58,10 @@ void ScreenControl::hold(Scope& owner) {
     if (!owner.isOpen()) return;
     hold_ = std::make_shared<Job>();
     owner.adopt(hold_);
+}
+
+void ScreenControl::makeButtonsActive() {
+    hold_.reset();
 }
 
 void ScreenControl::pause(Scope& owner, Duration pause) {

@@ -23,7 +23,7 @@ public:
     /// The band is on its way and the title follows; input waits until it has arrived.
     void titleComing(Scope& owner);
     void titleArrived() { makeButtonsActive(); }
-    void ratingWindowOpened() { currentState_ = ScreenState::RateMenu; }
+    void ratingWindowOpened();
     void ratingWindowClosing(Scope& owner, Duration fadeTime);
     /// Play was pressed, and the first choose screen is on its way.
     void titleLeft(Scope& owner);
@@ -47,7 +47,7 @@ public:
     void hold(Scope& owner);
     /// Closes the lock for `pause`, or until `owner` ends.
     void pause(Scope& owner, Duration pause);
-    void makeButtonsActive() { hold_.reset(); }
+    void makeButtonsActive();
     /// Opens the lock after `delay`, unless `owner` has ended by then.
     void makeButtonsActiveAfter(Scope& owner, Duration delay) {
         owner.after(delay, [this] { makeButtonsActive(); });
