@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -29,8 +30,17 @@ struct EarlyExit : std::runtime_error {
     int status;
 };
 
+/// What the build and the device say of themselves before the command line has its say. A build may be made
+/// for a store, and a device may report a system or a model, that the game does not tell apart; the command
+/// line names only those it does. Each that is empty is this build's store, or the desktop's.
+struct Origin {
+    std::optional<std::string> store;
+    std::optional<std::string> platformName;
+    std::optional<std::string> model;
+};
+
 /// `arguments` leave out the program's name. Throws `EarlyExit`.
-Options parseOptions(const std::vector<std::string>& arguments, HostKind host);
+Options parseOptions(const std::vector<std::string>& arguments, HostKind host, const Origin& origin = {});
 
 /// The frame of both programs' `main`: runs `body`, and turns a failure into one line and an exit status.
 int runProgram(int argc, char** argv, HostKind host, const std::function<void(const Options&)>& body);

@@ -3,18 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "shell/known_devices.h"
+
 namespace plumora {
 namespace {
-
-constexpr std::array<std::pair<std::string_view, StoreName>, 7> storeNames{{
-    {"Google Play", StoreName::GooglePlay},
-    {"Amazon", StoreName::Amazon},
-    {"Amazon FTV", StoreName::AmazonFTV},
-    {"Samsung", StoreName::Samsung},
-    {"Ouya", StoreName::Ouya},
-    {"Mac", StoreName::Mac},
-    {"Chrome", StoreName::Chrome},
-}};
 
 StoreName storeNamed(std::string_view text) {
     for (const auto& [name, store] : storeNames) {
@@ -29,9 +21,10 @@ Edition editionOf(std::string_view bundleID) {
 }
 
 DeviceFlags deviceFlags(StoreName store, const std::string& model) {
-    const bool isFireTV = (store == StoreName::Amazon && model.starts_with("AFT")) ||
-                          store == StoreName::AmazonFTV || model == "Nexus Player";
-    const bool hasController = model == "Apple TV" || store == StoreName::Ouya || store == StoreName::Chrome;
+    const bool isFireTV = (store == StoreName::Amazon && model.starts_with(remoteModelPrefix)) ||
+                          store == StoreName::AmazonFTV || model == remoteModel;
+    const bool hasController =
+        model == controllerModel || store == StoreName::Ouya || store == StoreName::Chrome;
     return {.isFireTV = isFireTV, .isController = hasController && !isFireTV};
 }
 

@@ -4,6 +4,7 @@ Nothing here counts on time. The game drops presses while it is locked, so a pre
 shows its effect; and since a repeat may then land on the next screen, each route is one on which that does no harm.
 """
 
+import filecmp
 import os
 import shutil
 import subprocess
@@ -115,19 +116,31 @@ class ByKeys(InstalledGame):
 
 
 class Installation(InstalledGame):
-    def test_it_has_the_game_with_its_desktop_entry_icons_and_notices_and_no_tools(self):
-        files = [path for path in self.prefix.rglob("*") if path.is_file() and self.resources not in path.parents]
+    def test_it_puts_the_game_its_resources_desktop_entry_icons_and_notices_in_place_and_nothing_else(self):
+        staging = self.home / "staging"
+        install = ["cmake", "--install", BUILD_DIR, "--prefix", "/usr", "--component", "Unspecified"]
+        subprocess.run(install, check=True, stdout=subprocess.DEVNULL, env={**os.environ, "DESTDIR": staging})
+        prefix = staging / "usr"
+
+        resources = (BUILD_DIR / "resources.txt").read_text().splitlines()
+        self.assertIn("Images/icon.png", resources)
         self.assertCountEqual(
-            [str(path.relative_to(self.prefix)) for path in files],
+            [str(path.relative_to(prefix)) for path in prefix.rglob("*") if not path.is_dir()],
             [
                 "bin/plumora",
                 "share/applications/plumora.desktop",
                 "share/doc/plumora/THIRD_PARTY_NOTICES.md",
                 "share/icons/hicolor/256x256/apps/plumora.png",
                 "share/icons/hicolor/scalable/apps/plumora.svg",
+                *(f"share/plumora/resources/{name}" for name in resources),
             ],
         )
-        entry = self.prefix / "share/applications/plumora.desktop"
+        for name in resources:
+            self.assertTrue(
+                filecmp.cmp(BUILD_DIR / "resources" / name, prefix / "share/plumora/resources" / name, shallow=False),
+                name,
+            )
+        entry = prefix / "share/applications/plumora.desktop"
         self.assertEqual(subprocess.check_output(["desktop-file-validate", entry], text=True), "")
 
     def test_without_a_sound_device_it_plays_on_and_keeps_its_settings_in_the_home(self):
@@ -137,17 +150,19 @@ class Installation(InstalledGame):
 
     def test_a_start_that_cannot_succeed_ends_with_one_line(self):
         self.assert_refuses(2, "--colour", options=["--colour"])
-        self.assert_refuses(1, "no display")
+        # A line for the parent, and one with the video drivers' own words.
+        self.assert_refuses(1, "no screen to play on", detail="SDL says: .*not available")
         shutil.rmtree(self.resources)
         self.assert_refuses(1, "pictures and sounds is missing")
 
-    def assert_refuses(self, status, reason, options=()):
+    def assert_refuses(self, status, reason, options=(), detail=None):
         # Naming the driver keeps the game off the console of a machine that has one free.
         environment = {"HOME": self.home, "SDL_VIDEODRIVER": "x11"}
         result = subprocess.run([self.program, *options], env=environment, capture_output=True, text=True,
                                 timeout=PATIENCE_S)
         self.assertEqual((result.returncode, result.stdout), (status, ""))
-        self.assertRegex(result.stderr, rf"\Aplumora: .*{reason}.*\n\Z")
+        detail_line = "" if detail is None else rf"plumora: {detail}\n"
+        self.assertRegex(result.stderr, rf"\Aplumora: .*{reason}.*\n{detail_line}\Z")
 
 
 if __name__ == "__main__":

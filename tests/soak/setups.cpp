@@ -16,6 +16,8 @@ struct TestDevice {
     const char* flag = nullptr;
 };
 
+/// As the build and the device say of themselves: also names that the game does not tell apart, which the
+/// command line would refuse.
 constexpr auto devices = std::to_array<TestDevice>({
     // By touch.
     {"Google Play", "Android", "Tablet"},
@@ -61,17 +63,20 @@ Player::Setup setupFor(int seed) {
     Random random(seed);
     const TestDevice& device = devices.at(seed % devices.size());
     const Edition& edition = editions.at(seed / devices.size() % editions.size());
-    Player::Setup setup{.options = {"--store", device.store, "--platform", device.platform, "--model",
-                                    device.model, "--edition", std::string{edition.name}, "--size",
-                                    random.pick(screenSizes), "--epoch", std::to_string(seed * 100'003LL)},
-                        .savedData = drawSavedData(random),
-                        .ratePrompt = {.frequency = random.oneIn(2) ? promptFrequency : 0}};
+    Player::Setup setup{
+        .options = {"--edition", std::string{edition.name}, "--size", random.pick(screenSizes), "--epoch",
+                    std::to_string(seed * 100'003LL)},
+        .origin = {.store = device.store, .platformName = device.platform, .model = device.model},
+        .savedData = drawSavedData(random),
+        .ratePrompt = {.frequency = random.oneIn(2) ? promptFrequency : 0}};
     if (device.flag) setup.options.emplace_back(device.flag);
     return setup;
 }
 
 std::string describe(const Player::Setup& setup) {
-    std::string text;
+    const Origin& origin = setup.origin;
+    std::string text = "--store " + origin.store.value_or("") + " --platform " +
+                       origin.platformName.value_or("") + " --model " + origin.model.value_or("") + ' ';
     for (const std::string& option : setup.options) text += option + ' ';
     return text + setup.savedData.value_or("(nothing saved)");
 }

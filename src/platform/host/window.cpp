@@ -16,8 +16,9 @@
 namespace plumora {
 namespace {
 
+/// A line for the player, and one with SDL's own words for whoever looks into it.
 std::runtime_error failure(const std::string& what) {
-    return std::runtime_error{what + " (" + SDL_GetError() + ")"};
+    return std::runtime_error{what + "\nSDL says: " + SDL_GetError()};
 }
 
 bool isSet(const char* variable) {
@@ -138,7 +139,8 @@ Window::Video::Video(RenderPath path) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw failure("there is no display to play on");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        throw failure("there is no screen to play on: start the game from the desktop");
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);  // Without it there are still the mouse and the keyboard.
     SDL_StopTextInput();                         // Or an input method would keep keys to itself.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);   // Everything is flat.

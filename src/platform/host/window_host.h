@@ -9,7 +9,7 @@ namespace plumora {
 /// Runs a game in a window, with speakers, in real time.
 class WindowHost final : public Host {
 public:
-    /// Throws `std::runtime_error`, with one line for the player, when there is no display.
+    /// Throws `std::runtime_error` when there is no display: a line for the player, and one of detail.
     explicit WindowHost(const PlatformConfig& config);
     ~WindowHost() override;
 

@@ -1,13 +1,15 @@
 #include "platform/system/device.h"
 
+#include <algorithm>
+
+#include "platform/system/platform_names.h"
+
 namespace plumora {
 
 OperatingSystem Device::system() const {
-    if (platformName == "Android") return OperatingSystem::Android;
-    if (platformName == "iOS" || platformName == "iPhone OS") return OperatingSystem::IOS;
-    if (platformName == "Windows" || platformName == "Win") return OperatingSystem::Windows;
-    if (platformName == "macOS" || platformName == "Mac OS X") return OperatingSystem::MacOS;
-    return OperatingSystem::Other;
+    const auto* known =
+        std::ranges::find(platformNames, platformName, [](const auto& entry) { return entry.first; });
+    return known != platformNames.end() ? known->second : OperatingSystem::Other;
 }
 
 }  // namespace plumora

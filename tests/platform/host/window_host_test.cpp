@@ -83,7 +83,7 @@ TEST(WindowHost, RefusesToRunUnseenWhenThereIsNoDisplay) {
     for (const char* variable : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) unsetenv(variable);
     const TempFolder folder;
     EXPECT_THAT([&] { const WindowHost host{testConfig(folder)}; },
-                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no display")));
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no screen to play on")));
 }
 
 TEST(TickPacer, GivesSixtyTicksASecondAtAnyFrameRateAndDropsAStall) {

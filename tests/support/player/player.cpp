@@ -27,7 +27,7 @@ std::string stemOf(std::string_view file) {
 Player::Player(Setup setup) : sound_(setup.sound) {
     if (setup.savedData) documents_.write("savedData.txt", *setup.savedData);
     setup.options.insert(setup.options.begin(), {"--documents", documents_.path()});
-    options_ = parseOptions(setup.options, HostKind::Headless);
+    options_ = parseOptions(setup.options, HostKind::Headless, setup.origin);
     options_.settings.alertLinkValues = setup.ratePrompt;
     relaunch();
 }

@@ -22,6 +22,7 @@ class Player {
 public:
     struct Setup {
         std::vector<std::string> options;      ///< As on the command line.
+        Origin origin;                         ///< What the build and the device say of themselves.
         std::optional<std::string> savedData;  ///< What the saved file holds before the first launch.
         RatePromptValues ratePrompt;
         Mixer::Output sound = Mixer::Output::Loopback;
