@@ -136,6 +136,12 @@ void Player::forget() {
     log_.clear();
 }
 
+std::vector<Mixer::Playing> Player::sounding() const {
+    std::vector<Mixer::Playing> sounds = host_->platform().mixer.playing();
+    for (Mixer::Playing& playing : sounds) playing.sound = stemOf(playing.sound);
+    return sounds;
+}
+
 std::optional<Mixer::Playing> Player::channel(int number) const {
     for (const Mixer::Playing& playing : host_->platform().mixer.playing()) {
         if (playing.channel == number) return playing;

@@ -71,6 +71,9 @@ public:
     /// The links, alerts or missing files since `forget`.
     std::vector<std::string> logged(JournalEntry::Kind kind);
     void forget();
+    /// What sounds at this moment, one for each channel that plays, lowest first. A sound that was cut off or
+    /// has ended is not among them; one that was faded to silence is, at volume 0.
+    std::vector<Mixer::Playing> sounding() const;
     /// Nothing when the channel is silent.
     std::optional<Mixer::Playing> channel(int number) const;
 

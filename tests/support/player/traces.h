@@ -33,6 +33,15 @@ inline Names takeSounds(Player& player) {
     return sounds;
 }
 
+/// What sounds at this moment, each as "sound@channel", and "sound@channel silent" when it runs at volume 0.
+inline Names soundingNow(const Player& player) {
+    Names sounds;
+    for (const Mixer::Playing& playing : player.sounding())
+        sounds.push_back(playing.sound + "@" + std::to_string(playing.channel) +
+                         (playing.volume > 0 ? "" : " silent"));
+    return sounds;
+}
+
 inline Names openedLinks(Player& player) {
     return player.logged(JournalEntry::Kind::Open);
 }
