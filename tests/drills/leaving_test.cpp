@@ -76,8 +76,9 @@ protected:
         EXPECT_EQ(settledMenus(), menus);
         EXPECT_THAT(soundsSince(player, {}),
                     Each(Not(ContainsRegex("^(matching|flip|victory|percent|timesUp)"))));
-        for (const int layer : {2, 3, 4, 6}) EXPECT_FALSE(player.channel(layer));
-        EXPECT_EQ(player.channel(1).value().volume, 1);
+        // Nothing of the game is heard any more; the victory music runs on at volume 0.
+        EXPECT_THAT(soundingNow(player),
+                    AllOf(Contains("introMenu@1"), Each(AnyOf("introMenu@1", "victoryMusic@11 silent"))));
     }
 
     const GameKind drill = std::get<0>(GetParam());

@@ -1,4 +1,5 @@
 #include "drills/drill_testing.h"
+#include "shell/motions.h"
 
 namespace plumora {
 namespace {
@@ -69,6 +70,19 @@ TEST(ScoreScreen, AQuizLeftToItsTimeLimitScoresZero) {
     EXPECT_EQ(player.heard("timesUp").size(), 10U);
     EXPECT_THAT(soundsSince(player, player.heard("victoryMusic").at(0).time),
                 ElementsAre("victoryMusic on 11 at 0", "applause on 26 at 0", "percentage0 on 12 at 200"));
+}
+
+TEST(ScoreScreen, TheSpokenScoreFallsSilentAsTheScreenClosesWhicheverWayItIsLeft) {
+    for (const GameExit exit : {GameExit::Home, GameExit::Back}) {
+        Player player;
+        startGame(player, {.kind = GameKind::Quiz});
+        finishDrill(player, GameKind::Quiz);
+        player.waitUntil([&] { return !player.heard("percentage100").empty(); });
+        leaveScoreScreen(player, exit);
+        const Duration pressed = player.now();
+        player.waitUntil([&] { return !Value(soundingNow(player), Contains("percentage100@12")); });
+        EXPECT_THAT(inMilliseconds(player.now() - pressed), withinATickOf(inMilliseconds(slideTime)));
+    }
 }
 
 TEST(ScoreScreen, PracticeReportsWhatWasMastered) {

@@ -1,4 +1,5 @@
 #include "game/matching/match.h"
+#include "support/player/traces.h"
 
 namespace plumora {
 namespace {
@@ -17,7 +18,8 @@ void leave(Match& game) {
     game.wait(confettiTime);
     EXPECT_EQ(game.state(), ScreenState::Range);
     for (const auto& one : game.heard()) EXPECT_EQ(one.sound, "mRangeButton1");  // The focus says its name.
-    EXPECT_TRUE(game.channel(1) && !game.channel(6) && !game.channel(2));
+    // Nothing of the game is heard any more.
+    EXPECT_THAT(soundingNow(game), testing::ElementsAre("introMenu@1"));
     EXPECT_TRUE(game.takesInput());
 }
 

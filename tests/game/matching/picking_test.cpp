@@ -1,3 +1,5 @@
+#include <map>
+
 #include "game/matching/match.h"
 #include "shell/sound/clips.h"
 
@@ -132,6 +134,44 @@ TEST(Picking, AWrongPairStaysUpAMomentAndTakesTouchesOnceItLiesFaceDown) {
     EXPECT_TRUE(game.liesFlat(places[0]) && game.liesFlat(places[2]) && !game.sees("cardShadow"));
     game.tap(places[0]);
     EXPECT_THAT(game.timesOf("flip"), ElementsAre(0, 0, 700));
+}
+
+TEST(Picking, AWrongPairStaysUpLongerOnABiggerBoardIfItTakesALaterPair) {
+    // By the board's cards: each wrong pair of one card of every pair, from the taps to the moment that both
+    // faces have turned away. Those are 300 ms of turning up, the wait, and 50 ms of turning edge-on; the
+    // wait depends on the later dealt of the two pairs, and of n pairs the k-th is the later in k - 1.
+    const std::map<int, std::vector<double>> expected{
+        {4, {650}},
+        {6, {650, 650, 650}},
+        {8, {650, 650, 650, 750, 750, 750}},
+        {10, {650, 650, 650, 750, 750, 750, 850, 850, 850, 850}},
+    };
+    constexpr Duration untilFaceDown = 50ms;  // Then the cards take touches again.
+    Match game{PlayMode::Memory};
+    std::map<int, std::vector<double>> times;
+    for (int level = 0; times.size() < expected.size(); ++level) {
+        ASSERT_LT(level, 30) << "not every board size came up";
+        const auto places = game.learnPairs();
+        const auto [board, isNew] = times.try_emplace(static_cast<int>(places.size()));
+        for (std::size_t first = 0; isNew && first < places.size(); first += 2) {
+            for (std::size_t second = first + 2; second < places.size(); second += 2) {
+                game.startWatch();
+                game.tap(places[first]);
+                game.tap(places[second]);
+                game.waitUntil([&] { return game.faceCount() == 2; });
+                board->second.push_back(game.timeOf([&] { return game.faceCount() == 0; }));
+                game.wait(untilFaceDown);
+            }
+        }
+        std::ranges::sort(board->second);
+        game.matcher.winLevel();
+        game.matcher.enjoyReward();
+    }
+    for (const auto& [cards, stays] : expected) {
+        SCOPED_TRACE(std::to_string(cards) + " cards");
+        EXPECT_THAT(times.at(cards),
+                    testing::Pointwise(testing::DoubleNear(inMilliseconds(tickLength)), stays));
+    }
 }
 
 TEST(Picking, AWrongPairOfOpenCardsSettlesAtOnceAndSlowsLaterPicksEvenInTheNextGame) {

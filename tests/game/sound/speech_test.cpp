@@ -70,5 +70,34 @@ TEST_F(SpeechTest, MovesTheChannelOnWhenSilentAndWrapsEachKindOfStepOnItsOwn) {
     EXPECT_EQ(channel.current(), Channel{9});
 }
 
+TEST_F(SpeechTest, TheHundredsAreCutOnlyByANumberVoiceThatComesRoundToTheirChannel) {
+    struct Case {
+        std::vector<int> picks;  ///< A tenth of a second apart.
+        Duration listen;         ///< After the last.
+        std::vector<std::string> heard;
+    };
+    const std::vector<Case> cases{
+        {{144}, 100ms, {"oneHundred2@11"}},
+        {{144}, 1000ms, {"fortyFour@11"}},
+        {{144, 7}, 100ms, {"seven@10", "oneHundred2@11"}},
+        {{144, 7, 8}, 100ms, {"seven@10", "eight@11"}},
+        {{7, 144}, 100ms, {"seven@9", "oneHundred2@11"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::PrintToString(test.picks));
+        channel = VoiceChannel{};
+        for (const int number : test.picks) {
+            speech.speakPick(number);
+            host.wait(100ms);
+        }
+        host.wait(test.listen - 100ms);
+        std::vector<std::string> heard;
+        for (const Mixer::Playing& playing : host.platform().mixer.playing())
+            heard.push_back(stemOf(playing.sound) + "@" + std::to_string(playing.channel));
+        EXPECT_EQ(heard, test.heard);
+        words();
+    }
+}
+
 }  // namespace
 }  // namespace plumora
