@@ -1,5 +1,6 @@
 #include "drills/speed/ready_go.h"
 
+#include "shell/metrics.h"
 #include "shell/motions.h"
 
 namespace plumora {
@@ -17,28 +18,28 @@ constexpr Duration startDelay = 400ms;
 }  // namespace
 
 void ReadyGo::sayReady() {
-    frame_.shell.sounds.play(clips::readyStartSound, Channel::Ready);
-    layer_ = frame_.addLayer(frame_.scope).setPosition({halfW, halfH - 20});
+    sounds_.play(clips::readyStartSound, Channel::Ready);
+    layer_ = scope_.own(stage_.addGroup()).setPosition({halfW, halfH - 20});
     readyGoBG_ = layer_.addImage(bandPicture).hide();
-    frame_.scope.tween(readyGoBG_, {.alpha = bandAlpha, .time = fadeTime});
-    frame_.play.tween(showWord(readyPicture), {.alpha = 0, .time = fadeTime, .delay = fadeTime},
-                      [this] { sayGo(); });
+    scope_.tween(readyGoBG_, {.alpha = bandAlpha, .time = fadeTime});
+    play_.tween(showWord(readyPicture), {.alpha = 0, .time = fadeTime, .delay = fadeTime},
+                [this] { sayGo(); });
 }
 
 void ReadyGo::sayGo() {
-    frame_.shell.sounds.play(clips::goStartSound, Channel::Go);
-    frame_.play.after(fadeTime, [this, word = showWord(goPicture)] { close(word); });
+    sounds_.play(clips::goStartSound, Channel::Go);
+    play_.after(fadeTime, [this, word = showWord(goPicture)] { close(word); });
 }
 
 void ReadyGo::close(const Node& word) {
-    frame_.scope.tween({readyGoBG_, word}, fadeOut(fadeTime));
-    frame_.play.after(startDelay, onGo_);
+    scope_.tween({readyGoBG_, word}, fadeOut(fadeTime));
+    play_.after(startDelay, onGo_);
 }
 
 Node ReadyGo::showWord(Picture word) {
     Node image = layer_.addImage(word).hide();
-    frame_.scope.tween(image, fadeIn(fadeTime));
-    frame_.scope.tween(image, wordGrowth);
+    scope_.tween(image, fadeIn(fadeTime));
+    scope_.tween(image, wordGrowth);
     return image;
 }
 

@@ -23,7 +23,7 @@ SpeedGame::SpeedGame(GameFrame& frame)
       layer_(frame.addLayer(frame.scope)),
       table_(frame, layer_, static_cast<int>(pile_.size())),
       hud_(frame.scope, layer_, frame.shell.fonts, frame.shell.metrics),
-      readyGo_(frame, [this] { go(); }) {
+      readyGo_(frame.play, frame.scope, frame.shell.layers.stage, frame.shell.sounds, [this] { go(); }) {
     frame.cursor.fadeEvenly();
 }
 
