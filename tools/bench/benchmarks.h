@@ -6,7 +6,7 @@ namespace plumora {
 
 void measureDecks(Report& report);
 void measureFirstFrame(Report& report);
-void measureSoundLoading(Report& report);
+void measureSoundStart(Report& report);
 void measureBusiestScene(Report& report);
 void measureTicks(Report& report);
 void measureRest(Report& report);

@@ -8,7 +8,7 @@
 int main(int argc, char** argv) try {
     using namespace plumora;
     const std::map<std::string_view, void (*)(Report&)> benchmarks{
-        {"decks", measureDecks},        {"start", measureFirstFrame}, {"sounds", measureSoundLoading},
+        {"decks", measureDecks},        {"start", measureFirstFrame}, {"sounds", measureSoundStart},
         {"scene", measureBusiestScene}, {"ticks", measureTicks},      {"rest", measureRest},
         {"memory", measureMemory},      {"launch", showFirstFrame}};
     const auto chosen = benchmarks.find(argc == 2 ? argv[1] : "");

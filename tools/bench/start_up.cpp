@@ -47,19 +47,6 @@ double launchMs() {
     throw std::runtime_error{"the game did not start"};
 }
 
-double soundLoadingMs() {
-    const PlatformConfig config = parseOptions({}, HostKind::Window).platform;
-    const Files files{config.resources, config.documents};
-    Timeline timeline;
-    Journal journal;
-    std::optional<Mixer> mixer{std::in_place, Mixer::Output::Device, files, timeline, journal};
-    mixer->commit();  // It opens the device.
-    const Stopwatch watch;
-    mixer->load(files.listResources("Audio"));
-    mixer.reset();  // It waits for the loading to end.
-    return watch.elapsedMs();
-}
-
 void pressPlay(Stage& stage) {
     for (const ShownObject& shown : stage.shown()) {
         const auto* picture = std::get_if<PictureFile>(&shown.object.content);
@@ -81,10 +68,6 @@ void showFirstFrame(Report&) {
 
 void measureFirstFrame(Report& report) {
     report.figure("from the launch to the first frame", median(launchMs), 300, "ms");
-}
-
-void measureSoundLoading(Report& report) {
-    report.figure("loading all sounds", median(soundLoadingMs), 400, "ms");
 }
 
 /// In real time, through the game's own loop, with the menu music playing.

@@ -37,7 +37,9 @@ public:
     Mixer(Output output, const Files& files, Timeline& timeline, Journal& journal);
     ~Mixer();
 
-    /// Starts decoding sounds in the background, so that playing them later never waits for a file.
+    /// Names the sounds to be decoded in the background, so that playing them later never waits for a file.
+    /// That starts with the first sound that is not a loop: loops, which are music, are decoded as they play,
+    /// and while only music plays, the other sounds take no memory.
     void load(std::span<const std::string> files);
 
     /// Replaces whatever plays on the channel. A missing or damaged sound leaves it silent.

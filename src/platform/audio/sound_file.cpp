@@ -30,13 +30,12 @@ std::optional<OpenSound> open(const std::filesystem::path& path) {
     return sound;
 }
 
-/// A decoded MP3 can overshoot full scale, which must not wrap around.
+}  // namespace
+
 std::int16_t toSixteenBits(float sample) {
     if (std::isnan(sample)) return 0;
     return static_cast<std::int16_t>(std::clamp(sample * 32768.0F, -32768.0F, 32767.0F));
 }
-
-}  // namespace
 
 std::optional<Duration> readSoundLength(const std::filesystem::path& file) {
     const auto sound = open(file);

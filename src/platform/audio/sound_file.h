@@ -18,6 +18,9 @@ struct DecodedSound {
 /// Reads no more than the header. Nothing unless the file is a mono or stereo sound.
 std::optional<Duration> readSoundLength(const std::filesystem::path& file);
 
+/// A decoded MP3 can overshoot full scale, which must not wrap around.
+std::int16_t toSixteenBits(float sample);
+
 /// A file that breaks off gives the samples up to there. May be called from several threads at once.
 std::optional<DecodedSound> decodeSound(const std::filesystem::path& file);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/audio/sound_file.h"
@@ -10,7 +11,8 @@
 namespace plumora {
 namespace {
 
-constexpr std::size_t maxThreads = 3;  // Quick enough, and leaves cores for drawing meanwhile.
+constexpr std::size_t maxThreads = 3;
+constexpr Duration longestDecodedAhead = 5s;  // Quick enough, and leaves cores for drawing meanwhile.
 
 /// Calls `work` once with each index below `count`, and returns when all are done.
 void inParallel(std::size_t count, const std::function<void(std::size_t)>& work) {
@@ -40,11 +42,18 @@ std::optional<Duration> SoundLibrary::length(std::string_view name) {
     return sound.length;
 }
 
-std::future<void> SoundLibrary::decodeAhead(std::span<const std::string> names) {
-    std::vector<Sound*> sounds;
-    for (const std::string& name : names) sounds.push_back(&find(name));
-    return std::async(std::launch::async, [sounds] {
-        inParallel(sounds.size(), [&](std::size_t index) { decoded(*sounds[index]); });
+void SoundLibrary::expect(std::span<const std::string> names) {
+    expected_.clear();
+    for (const std::string& name : names) expected_.push_back(&find(name));
+}
+
+std::future<void> SoundLibrary::decodeExpected() {
+    return std::async(std::launch::async, [sounds = std::exchange(expected_, {})] {
+        inParallel(sounds.size(), [&](std::size_t index) {
+            // Music is decoded as it plays, and only the music is that long.
+            const auto length = readSoundLength(sounds[index]->file);
+            if (length && *length <= longestDecodedAhead) decoded(*sounds[index]);
+        });
     });
 }
 

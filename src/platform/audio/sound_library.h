@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <AL/al.h>
 
@@ -26,9 +27,13 @@ public:
     std::optional<Duration> length(std::string_view name);
     /// `AL_NONE` for a missing or damaged sound. Decodes it now, unless that is done or under way.
     ALuint buffer(std::string_view name) { return decoded(find(name)); }
-    /// Fills the buffers of many sounds in the background. The device must stay open until that is done;
-    /// destroying the future waits for it.
-    [[nodiscard]] std::future<void> decodeAhead(std::span<const std::string> names);
+    /// Empty for a missing sound.
+    const std::filesystem::path& file(std::string_view name) { return find(name).file; }
+    /// Names the sounds for `decodeExpected`, which will not have to look for their files.
+    void expect(std::span<const std::string> names);
+    /// Fills the buffers of the expected sounds in the background, but for those as long as music. The device
+    /// must stay open until that is done; destroying the future waits for it.
+    [[nodiscard]] std::future<void> decodeExpected();
 
 private:
     struct Sound {
@@ -43,6 +48,7 @@ private:
 
     const Files& files_;
     std::map<std::string, Sound, std::less<>> sounds_;
+    std::vector<Sound*> expected_;
 };
 
 }  // namespace plumora

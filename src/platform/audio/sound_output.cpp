@@ -28,23 +28,14 @@ void setGain(ALuint source, double gain) {
     alSourcef(source, AL_GAIN, static_cast<float>(gain));
 }
 
-void seek(ALuint source, const Playback& playback, Duration now) {
-    if (playback.isOver(now)) {
-        alSourceStop(source);
-    } else if (now > playback.start) {
-        const std::chrono::duration<float> position = (now - playback.start) % playback.length;
-        alSourcef(source, AL_SEC_OFFSET, position.count());
-    }
-}
-
 }  // namespace
 
 SoundOutput::SoundOutput(std::unique_ptr<SoundDevice> device, SoundLibrary& library)
     : device_(std::move(device)), library_(library) {}
 
 void SoundOutput::load(std::span<const std::string> names) {
-    device_->select();
-    loading_ = library_.decodeAhead(names);
+    library_.expect(names);
+    awaitingLoad_ = true;
 }
 
 void SoundOutput::follow(std::span<const MixerChannel> channels, Duration now) {
@@ -55,10 +46,13 @@ void SoundOutput::follow(std::span<const MixerChannel> channels, Duration now) {
         if (!channel.playback()) continue;
         Voice& voice = voices_[channel.playback()->id];
         if (voice.source == AL_NONE) {
-            voice.source = makeSource(*channel.playback());
+            makeSource(*channel.playback(), voice);
             if (voice.source != AL_NONE) starting.push_back(voice.source);
         }
         setGain(voice.source, channel.volumeAt(now));
+    }
+    for (const auto& [id, voice] : voices_) {
+        if (voice.stream) voice.stream->refill(voice.source);
     }
     releaseCutVoices(channels, now);
     startTogether(starting);
@@ -70,19 +64,41 @@ void SoundOutput::catchUp(std::span<const MixerChannel> channels, Duration now) 
     for (const auto& [id, voice] : std::exchange(voices_, {})) alDeleteSources(1, &voice.source);
     follow(channels, now);
     for (const MixerChannel& channel : channels) {
-        if (const auto& playback = channel.playback()) seek(voices_[playback->id].source, *playback, now);
+        if (const auto& playback = channel.playback()) seek(voices_[playback->id], *playback, now);
     }
 }
 
-ALuint SoundOutput::makeSource(const Playback& playback) {
-    ALuint source = AL_NONE;
+void SoundOutput::seek(const Voice& voice, const Playback& playback, Duration now) {
+    if (playback.isOver(now)) {
+        alSourceStop(voice.source);
+    } else if (now > playback.start) {
+        const Duration position = (now - playback.start) % playback.length;
+        if (voice.stream) {
+            alSourceStop(voice.source);
+            alSourcei(voice.source, AL_BUFFER, AL_NONE);  // Lets go of the queue.
+            voice.stream->queueOn(voice.source, position);
+            alSourcePlay(voice.source);
+        } else {
+            alSourcef(voice.source, AL_SEC_OFFSET, std::chrono::duration<float>(position).count());
+        }
+    }
+}
+
+/// Short sounds are decoded whole when they are first played, and loops as they play.
+void SoundOutput::makeSource(const Playback& playback, Voice& voice) {
+    ALuint& source = voice.source;
     alGenSources(1, &source);
-    alSourcei(source, AL_BUFFER, static_cast<ALint>(library_.buffer(playback.sound)));
-    alSourcei(source, AL_LOOPING, playback.loops ? AL_TRUE : AL_FALSE);
+    if (playback.loops) voice.stream = SoundStream::open(library_.file(playback.sound), true);
+    if (voice.stream) {
+        voice.stream->queueOn(source);
+    } else {
+        if (std::exchange(awaitingLoad_, false)) loading_ = library_.decodeExpected();
+        alSourcei(source, AL_BUFFER, static_cast<ALint>(library_.buffer(playback.sound)));
+        alSourcei(source, AL_LOOPING, playback.loops ? AL_TRUE : AL_FALSE);
+    }
     alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
     // The resamplers are listed from worst to best, and the default dulls and roughens a voice.
     alSourcei(source, AL_SOURCE_RESAMPLER_SOFT, alGetInteger(AL_NUM_RESAMPLERS_SOFT) - 1);
-    return source;
 }
 
 void SoundOutput::releaseCutVoices(std::span<const MixerChannel> channels, Duration now) {

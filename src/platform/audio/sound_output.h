@@ -7,12 +7,14 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include <AL/al.h>
 
 #include "platform/audio/mixer_channel.h"
 #include "platform/audio/sound_device.h"
 #include "platform/audio/sound_library.h"
+#include "platform/audio/sound_stream.h"
 
 namespace plumora {
 
@@ -22,6 +24,7 @@ public:
     SoundOutput(std::unique_ptr<SoundDevice> device, SoundLibrary& library);
 
     const SoundDevice& device() const { return *device_; }
+    /// Decodes the sounds ahead once the first that is not a loop is played.
     void load(std::span<const std::string> names);
 
     /// Starts the new playbacks from their beginning, lets go of those that were cut, and sets the volumes.
@@ -32,15 +35,18 @@ public:
 private:
     struct Voice {
         ALuint source = AL_NONE;
+        std::unique_ptr<SoundStream> stream;  ///< For a loop, which is decoded as it plays.
         std::optional<Duration> releasedAt;
     };
 
-    ALuint makeSource(const Playback& playback);
+    void makeSource(const Playback& playback, Voice& voice);
+    static void seek(const Voice& voice, const Playback& playback, Duration now);
     void releaseCutVoices(std::span<const MixerChannel> channels, Duration now);
 
     std::unique_ptr<SoundDevice> device_;
     SoundLibrary& library_;
     std::map<std::uint64_t, Voice> voices_;  ///< By playback.
+    bool awaitingLoad_ = false;
     std::future<void> loading_;  ///< After the device, so that the loading ends before that closes.
 };
 

@@ -92,6 +92,8 @@ bool Renderer::prepareBackground(const Item& bottom) {
             if (const auto stroke = strokeOf(*picture, bottom.placement)) canvas_.perform(*stroke);
         });
         if (!complete_) background_.reset();
+        // The frame holds all of it that is seen, and the screen's largest picture need not be kept twice.
+        if (complete_ && backgroundFrame_) pictures_.drop(spriteKey(*source, bottom.placement));
     }
     return backgroundFrame_ != nullptr;
 }
@@ -196,7 +198,7 @@ const Sprite* Renderer::spriteOf(const PictureFile& picture, const Placement& pl
     const PictureSource* source = sourceOf(picture, placement);
     if (!source) return nullptr;
     const int halvings = halvingsFor(source->size, placement.pixelSize());
-    const std::string key = keyOf(source->identity, {static_cast<double>(halvings)});
+    const std::string key = spriteKey(*source, placement);
     const auto make = [&library, file = source->file, halvings] {
         return reduced(library.decode(file), halvings);
     };
@@ -205,6 +207,10 @@ const Sprite* Renderer::spriteOf(const PictureFile& picture, const Placement& pl
     if (!sprite) complete_ = false;
     if (sprite && !sprite->texture) library.discard(picture);
     return sprite;
+}
+
+std::string Renderer::spriteKey(const PictureSource& source, const Placement& placement) {
+    return keyOf(source.identity, {static_cast<double>(halvingsFor(source.size, placement.pixelSize()))});
 }
 
 /// Nobody misses a picture that has only begun to fade in, but a stall is felt. The same goes for those that

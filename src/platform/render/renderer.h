@@ -72,6 +72,7 @@ private:
     std::optional<Stroke> strokeOf(const DisplayObject::Text& text, const Placement& placement);
     const PictureSource* sourceOf(const PictureFile& picture, const Placement& placement);
     const Sprite* spriteOf(const PictureFile& picture, const Placement& placement);
+    static std::string spriteKey(const PictureSource& source, const Placement& placement);
     bool mayBeLate(const Placement& placement) const;
     double rasterScale(const Placement& placement) const;
     void trimCaches();

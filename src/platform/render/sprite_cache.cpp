@@ -63,6 +63,13 @@ const Sprite& SpriteCache::finish(Entry& entry) {
     return entry.sprite;
 }
 
+void SpriteCache::drop(const std::string& key) {
+    const auto found = entries_.find(key);
+    if (found == entries_.end()) return;
+    bytes_ -= found->second.bytes;
+    entries_.erase(found);
+}
+
 void SpriteCache::endFrame(std::size_t budgetBytes) {
     while (bytes_ > budgetBytes) {
         const auto stalest =

@@ -42,6 +42,8 @@ public:
     const Sprite& get(const std::string& key, const Maker& make);
     /// The same, but a copy of `make` runs on another thread; null until that is done.
     const Sprite* getWhenReady(const std::string& key, const Maker& make);
+    /// Forgets a sprite that is done with; one that is still being made is let go once it is.
+    void drop(const std::string& key);
     /// Drops the stalest sprites until the rest fit into `budgetBytes`, but none that this frame has used.
     void endFrame(std::size_t budgetBytes);
     std::size_t bytes() const { return bytes_; }

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include <AL/al.h>
+
+#include "platform/core/duration.h"
+
+struct SNDFILE_tag;
+
+namespace plumora {
+
+/// A sound that is decoded as it plays, a little ahead, into a few buffers that take turns on one source.
+/// Music loops for minutes, and kept decoded it would take megabytes for each layer. A loop is read again
+/// from the start with no gap, as the buffers follow each other to the sample.
+class SoundStream {
+public:
+    /// Null for a file that cannot be played.
+    static std::unique_ptr<SoundStream> open(const std::filesystem::path& path, bool loops);
+    SoundStream(const SoundStream&) = delete;
+    SoundStream& operator=(const SoundStream&) = delete;
+    /// The source must be deleted first, which lets go of the buffers.
+    ~SoundStream();
+
+    /// Queues the sound on `source`, from `offset` into it, for the source to be played.
+    void queueOn(ALuint source, Duration offset = {});
+    /// Refills the buffers that have been played. The source plays on, or again after a stall.
+    void refill(ALuint source);
+
+private:
+    static constexpr std::size_t bufferCount = 8;
+
+    struct File;
+    SoundStream(std::unique_ptr<File> file, bool loops);
+    void queueOne(ALuint source);
+    /// False when the sound is over and nothing was read.
+    bool fill(ALuint buffer);
+
+    std::unique_ptr<File> file_;
+    bool loops_;
+    bool ended_ = false;
+    std::array<ALuint, bufferCount> buffers_{};
+    std::vector<ALuint> idle_;  ///< Those that are not queued.
+    std::vector<float> block_;
+    std::vector<std::int16_t> samples_;
+};
+
+}  // namespace plumora
