@@ -1,5 +1,7 @@
 # shellcheck shell=bash disable=SC2034
 # The Debian packages that the project needs. Sourced by the other scripts, from the project's root.
+source scripts/quiet.sh
+source scripts/configure.sh
 
 build_packages=(
     g++ cmake ninja-build pkg-config
@@ -12,8 +14,11 @@ build_packages+=("${picture_packages[@]}")
 
 run_packages=(ca-certificates libegl1 libgl1 libgl1-mesa-dri xdg-utils)
 
+# What the test programs and the benchmarks are built with. Every build folder declares them.
+test_library_packages=(libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev)
+
 check_packages=(
-    libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev
+    "${test_library_packages[@]}"
     clang-format clang-tidy
     xvfb xdotool desktop-file-utils python3-numpy python3-pil python3-soundfile python3-xlib
 )
@@ -47,8 +52,9 @@ install_missing() {
     done
     ((${#missing[@]} > 0)) || return 0
 
-    echo "Installing ${missing[*]}"
-    # One source that cannot be reached fails the update, though Debian's own lists may have arrived.
-    apt_get update || true
-    apt_get install --no-install-recommends "${missing[@]}"
+    echo "Installing ${#missing[@]} packages: ${missing[*]}" >&2
+    # One source that cannot be reached fails the update, though Debian's own lists may have arrived; if they
+    # have not, the installation fails and says so.
+    apt_get update >/dev/null 2>&1 || true
+    quietly apt_get install --no-install-recommends "${missing[@]}"
 }
