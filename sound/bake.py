@@ -3,18 +3,34 @@
 import argparse
 from concurrent.futures import ThreadPoolExecutor
 from functools import partial
+from pathlib import Path
 
 from effects import catalogue
 from music import tunes
 from studio.clip import AUDIO_FOLDER
-from voice import lines, speech
+from voice import lines, takes
 
 PARALLEL_JOBS = 3
+TAKES_CHOSEN = Path(__file__).parent / "voice" / "takes.tsv"
 
 
 def bake_voice():
+    """Every line from its chosen take, and the list of the takes, to compare bakes by. Lines
+    that no take of says right are named together at the end."""
+    rows, unheard = [takes.ROW_HEADINGS], []
     for name, line in lines.script().items():
-        speech.best_take(line).write(AUDIO_FOLDER / f"{name}.mp3")
+        try:
+            chosen = takes.choose(line)
+        except takes.Unheard as failure:
+            unheard.append(str(failure))
+            print(failure, flush=True)
+            continue
+        chosen.clip.write(AUDIO_FOLDER / f"{name}.mp3")
+        rows.append(takes.row(name, chosen))
+        print(*rows[-1], sep="\t", flush=True)
+    TAKES_CHOSEN.write_text("".join("\t".join(row) + "\n" for row in rows))
+    if unheard:
+        raise SystemExit(f"{len(unheard)} lines are not heard right:\n" + "\n".join(unheard))
 
 
 def bake_music():

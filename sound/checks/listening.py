@@ -1,12 +1,13 @@
 """Listens to every line of the script as the game will hear it, decoded by libsndfile.
 
-Whisper must hear each clip as its text, and each clip must start at once, end inside its slot,
-stay below full scale and have no click. Any fault fails the check.
+Each Whisper must hear each clip as its text, and the recogniser of numbers each number; each
+clip must start at once, end inside its slot, stay below full scale and have no click. Any fault
+fails the check.
 
     python -m checks.listening [FOLDER] [--table]
 
 FOLDER holds the clips, by default the game's. Then it prints what voices are compared by:
-Whisper's confidence, the pace, and the pitch of the moods; `--table` also gives each line's.
+each Whisper's confidence, the pace, and the pitch of the moods; `--table` also gives each line's.
 """
 
 import argparse
@@ -16,60 +17,13 @@ from functools import cache
 from pathlib import Path
 
 import numpy as np
-import soundfile
-from scipy import signal
 
+from checks import listeners
 from checks.clip_faults import envelope, faults
-from checks.hearing import MODEL as SPEECH_MODEL
-from checks.wording import normalised
+from checks.wording import heard_as
 from studio.clip import AUDIO_FOLDER
 from voice.lines import script
 from voice.moods import CHEERING, TELLING
-
-LISTENER = "openai/whisper-small"
-LISTENER_RATE_HZ = 16_000
-BATCH = 8
-
-
-def decode(path):
-    samples, rate_hz = soundfile.read(path, dtype="float32")
-    return samples.astype(float), rate_hz
-
-
-# ---- What Whisper hears
-
-
-@cache
-def listener(model):
-    import torch
-    from transformers import pipeline
-
-    torch.set_num_threads(2)
-    return pipeline("automatic-speech-recognition", model=model, device="cpu")
-
-
-def hear(clips, model=LISTENER):
-    """What Whisper hears in each of the clips, and its mean log-probability per token."""
-    import torch
-
-    pipe = listener(model)
-    heard = []
-    for first in range(0, len(clips), BATCH):
-        batch = [signal.resample_poly(samples, LISTENER_RATE_HZ, rate_hz)
-                 for samples, rate_hz in clips[first:first + BATCH]]
-        features = pipe.feature_extractor(batch, sampling_rate=LISTENER_RATE_HZ,
-                                          return_tensors="pt").input_features
-        with torch.no_grad():
-            out = pipe.model.generate(features, language="en", task="transcribe",
-                                      return_dict_in_generate=True, output_scores=True)
-        scores = pipe.model.compute_transition_scores(out.sequences, out.scores,
-                                                      normalize_logits=True)
-        generated = out.sequences[:, -scores.shape[1]:]
-        for tokens, token_scores in zip(generated, scores):
-            kept = tokens != pipe.tokenizer.pad_token_id
-            text = pipe.tokenizer.decode(tokens[kept], skip_special_tokens=True).strip()
-            heard.append((text, float(token_scores[kept].mean())))
-    return heard
 
 
 # ---- What the documentation compares
@@ -78,7 +32,7 @@ def hear(clips, model=LISTENER):
 @cache
 def syllables_by_word():
     words = {}
-    for row in (Path(SPEECH_MODEL) / "cmudict-en-us.dict").read_text().splitlines():
+    for row in (Path(listeners.SPHINX_MODEL) / "cmudict-en-us.dict").read_text().splitlines():
         word, *phones = row.split()
         if "(" not in word:
             words[word] = sum(phone[:2] in VOWELS for phone in phones)
@@ -134,12 +88,11 @@ def ending_rise(samples, rate_hz):
     return semitones(np.median(track[last, 1]), np.median(track[:, 1]))
 
 
-def measures(lines, clips, heard):
-    """What voices are compared by: Whisper's confidence, the pace, the tune of each mood."""
+def measures(lines, clips):
+    """What voices are compared by: the pace, and the tune of each mood."""
     paces = [syllables(line.text) / (len(samples) / rate_hz)
              for line, (samples, rate_hz) in zip(lines.values(), clips)]
-    print(f"Whisper's mean log-probability per token {np.mean([p for _, p in heard]):.3f}; "
-          f"mean pace {np.mean(paces):.2f} syllables a second")
+    print(f"Mean pace {np.mean(paces):.2f} syllables a second")
     by_name = dict(zip(lines, clips))
     for mood_name, mood in [("cheering", CHEERING), ("telling", TELLING)]:
         names = [name for name, line in lines.items() if line.mood == mood]
@@ -166,22 +119,36 @@ def main():
     arguments = parser.parse_args()
 
     lines = script()
-    clips = [decode(arguments.folder / f"{name}.mp3") for name in lines]
-    heard = hear(clips)
-    misheard, faulty = 0, 0
-    for (name, line), (samples, rate_hz), (text, logprob) in zip(lines.items(), clips, heard):
-        found = faults(samples, rate_hz, line.max_ms)
-        wrong = normalised(text) != normalised(line.text)
-        for fault in found + ([f'is heard as "{text}"'] if wrong else []):
+    clips = [listeners.decode(arguments.folder / f"{name}.mp3") for name in lines]
+    failed = False
+    for name, line, (samples, rate_hz) in zip(lines, lines.values(), clips):
+        for fault in faults(samples, rate_hz, line.max_ms):
             print(f'{name} "{line.text}" {fault}')
-        if arguments.table:
-            print(f"    {name} | {text} | {logprob:.3f} | "
-                  f"{syllables(line.text) / (len(samples) / rate_hz):.2f}")
-        misheard, faulty = misheard + wrong, faulty + bool(found)
-    print(f"{len(lines) - misheard} of {len(lines)} lines are heard as their text, "
-          f"{len(lines) - faulty} fit their slots without fault")
-    measures(lines, clips, heard)
-    return misheard + faulty > 0
+            failed = True
+    for listener in [*listeners.WHISPERS, "pocketsphinx"]:
+        hearing = [index for index, line in enumerate(lines.values())
+                   if listener in listeners.listeners_of(line.text)]
+        heard = listeners.hear(listener, [clips[index] for index in hearing])
+        failed |= _report(listener, [(list(lines)[index], list(lines.values())[index], result)
+                                     for index, result in zip(hearing, heard)], arguments.table)
+    measures(lines, clips)
+    return failed
+
+
+def _report(listener, results, table):
+    """Prints what the listener misheard, and how many lines it heard right."""
+    name = listeners.short_name(listener)
+    wrong = 0
+    for line_name, line, (text, logprob) in results:
+        if not heard_as(text, line.text):
+            wrong += 1
+            print(f'{line_name} "{line.text}" is heard by {name} as "{text}"')
+        if table:
+            print(f"    {name} | {line_name} | {text} | {logprob:.3f}")
+    confidence = ("" if listener == "pocketsphinx" else
+                  f", mean log-probability per token {np.mean([p for *_, (_, p) in results]):.3f}")
+    print(f"{name} hears {len(results) - wrong} of {len(results)} right{confidence}", flush=True)
+    return wrong > 0
 
 
 if __name__ == "__main__":

@@ -13,6 +13,8 @@ class Line(NamedTuple):
     text: str
     max_ms: int  # Then the game cuts the clip off, or speaks the next word.
     mood: Mood = TELLING
+    said_as: str | None = None  # What the voice reads, where it says the line better so.
+    lead_in: str = ""  # Said first and cut off, where the line's first sound comes out better so.
 
 
 TABLE_RANGES = [(1, 6), (6, 12), (1, 12)]
@@ -30,7 +32,7 @@ CALLS = {
     "goodJob": Line("Good job!", 1100, CHEERING),
     "terrific": Line("Terrific!", 1100, CHEERING),
     "excellent": Line("Excellent!", 1100, CHEERING),
-    "wow": Line("Wow!", 1100, CHEERING),
+    "wow": Line("Wow!", 1100, CHEERING, said_as="Wow."),  # With "!" it says "well".
     "great": Line("Great!", 1100, CHEERING),
     "youDidIt": Line("You *did it!", 1100, CHEERING),
     "awesome": Line("Awesome!", 1100, CHEERING),
@@ -67,6 +69,11 @@ MENU_BUTTONS = {
 }
 
 
+# Without a pause the "d" of "speed" is lost before "ch": Whisper tiny heard "speak challenge" in
+# all 60 takes tried, and in 2 of 4 with the pause.
+MENU_SAID_AS = {"speedChallenge": "Speed, challenge!"}
+
+
 def number_name(number):
     """The file of 21 is "twentyOne"."""
     first, *rest = in_words(number).split()
@@ -82,7 +89,8 @@ def script():
         **SIGNS,
         **CALLS,
         **{name: Line(text, 3300, INVITING) for name, text in INSTRUCTIONS.items()},
-        **{name: Line(text, 2000, INVITING) for name, text in MENU_BUTTONS.items()},
+        **{name: Line(text, 2000, INVITING, said_as=MENU_SAID_AS.get(name))
+           for name, text in MENU_BUTTONS.items()},
     }
 
 

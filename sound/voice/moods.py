@@ -7,8 +7,9 @@ from typing import NamedTuple
 
 class Mood(NamedTuple):
     pace: float  # Against the voice's own; a line short of time goes faster still.
-    liveliness: float  # How far the voice strays from its plainest tune and its even timing.
+    liveliness: float  # How far the voice strays from its plainest tune.
     ending: str  # Given to a line that ends without punctuation.
+    width: float = 0.333  # How far the lengths of its sounds stray from their plainest.
 
 
 TELLING = Mood(pace=1.0, liveliness=0.6, ending=".")
