@@ -73,7 +73,10 @@ int asCounter(json value) {
 void SaveData::load() {
     auto record = readRecord(files_, Folder::Documents, savedDataName);
     if (!record) {
-        if (isThere(files_, savedDataName) && !files_.moveAside(savedDataName)) cannotKeep();
+        if (isThere(files_, savedDataName) && !files_.moveAside(savedDataName)) {
+            guardsDamagedFile_ = true;
+            cannotKeep();
+        }
         record = readRecord(files_, Folder::Resources, defaultsFile);
     }
     if (!record) {
@@ -95,7 +98,7 @@ void SaveData::save() {
         otherFields_ = "{}";
         text = encode();
     }
-    if (!files_.write(savedDataName, text)) cannotKeep();
+    if (guardsDamagedFile_ || !files_.write(savedDataName, text)) cannotKeep();
 }
 
 std::string SaveData::encode() const {

@@ -34,8 +34,9 @@ public:
 
     /// Reads the saved file, or else the defaults. A damaged file is moved aside for a parent to rescue.
     void load();
-    /// Replaces the file with the whole record. When that fails, the old file stays. The fields of another
-    /// version go first when a file with them would be too long to read.
+    /// Replaces the file with the whole record. When that fails, the old file stays; so does a damaged one
+    /// that could not be moved aside. The fields of another version go first when a file with them would be
+    /// too long to read.
     void save();
 
     SavedData savedData;
@@ -48,6 +49,7 @@ private:
     const Files& files_;
     std::string otherFields_ = "{}";  ///< What another version of the game stored, as a JSON object.
     bool hasSaidSo_ = false;
+    bool guardsDamagedFile_ = false;  ///< The damaged file is still where the record would go.
 };
 
 }  // namespace plumora

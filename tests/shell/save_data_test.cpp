@@ -60,6 +60,23 @@ TEST(SaveData, ADamagedFileIsMovedAsideAndTheDefaultsAreUsed) {
     }
 }
 
+TEST(SaveData, ADamagedFileThatFindsNoFreeNameStaysAsItIs) {
+    const TempFolder documents;
+    const std::string damaged = R"({"enableSounds": false, "appOp)";
+    documents.write("savedData.txt", damaged);
+    for (int number = 1; number <= 1000; ++number) {
+        documents.write("savedData.txt.damaged-" + std::to_string(number), "older");
+    }
+    const Files files{findResourceFolder().value(), documents.path()};
+    SaveData saveData{files};
+    saveData.load();
+    saveData.savedData.enableMusic = false;
+    saveData.save();
+    EXPECT_EQ(saveData.savedData.enableSounds, true);
+    EXPECT_EQ(documents.read("savedData.txt"), damaged);
+    EXPECT_EQ(documents.read("savedData.txt.damaged-1000"), "older");
+}
+
 TEST(SaveData, EveryFieldSurvivesASaveEvenOneThatTheGameDoesNotKnow) {
     const json record = R"({"enableSounds": false, "enableVoice": true, "enableMusic": false,
         "enablePromo": true, "equationTimeLimit": 99, "appOpenNum": 12, "showPopupAt": 15,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <utility>
@@ -57,6 +58,14 @@ bool renameFile(const fs::path& from, const fs::path& to) {
     std::error_code error;
     fs::rename(from, to, error);
     return !error;
+}
+
+enum class Renamed { Yes, Taken, Failed };
+
+/// Unlike `renameFile`, never replaces what lies at `to`, not even when another program puts it there first.
+Renamed renameToFreeName(const fs::path& from, const fs::path& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return Renamed::Yes;
+    return errno == EEXIST ? Renamed::Taken : Renamed::Failed;
 }
 
 /// The folder that an environment variable names. XDG asks that a relative one be ignored.
@@ -130,8 +139,8 @@ bool Files::moveAside(std::string_view name) const {
     if (!document) return false;
     for (int number = 1; number <= maxCopiesAside; ++number) {
         const fs::path aside = document->string() + ".damaged-" + std::to_string(number);
-        std::error_code ignored;
-        if (!fs::exists(aside, ignored)) return renameFile(*document, aside);
+        const Renamed renamed = renameToFreeName(*document, aside);
+        if (renamed != Renamed::Taken) return renamed == Renamed::Yes;
     }
     return false;
 }
