@@ -47,11 +47,15 @@ std::optional<DecodedSound> decodeSound(const std::filesystem::path& file) {
     const auto sound = open(file);
     if (!sound) return std::nullopt;
 
-    DecodedSound decoded{sound->info.channels, sound->info.samplerate};
-    decoded.samples.reserve(sound->info.frames * sound->info.channels);
+    const int channels = sound->info.channels;
+    DecodedSound decoded{channels, sound->info.samplerate};
+    decoded.samples.reserve(sound->info.frames * channels);
+    // By whole frames: a file may end in half a frame, and the device refuses every sound that does.
     std::array<float, samplesPerRead> block{};
-    for (sf_count_t count = 0; (count = sf_read_float(sound->file.get(), block.data(), block.size())) > 0;) {
-        std::transform(block.begin(), block.begin() + count, std::back_inserter(decoded.samples),
+    const sf_count_t framesPerRead = block.size() / channels;
+    for (sf_count_t frames = 0;
+         (frames = sf_readf_float(sound->file.get(), block.data(), framesPerRead)) > 0;) {
+        std::transform(block.begin(), block.begin() + frames * channels, std::back_inserter(decoded.samples),
                        toSixteenBits);
     }
     return decoded;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <iostream>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -26,12 +27,19 @@ void inParallel(std::size_t count, const std::function<void(std::size_t)>& work)
     takeTurns();
 }
 
+/// `AL_NONE` when the device refuses the samples. The buffer's own size tells, which unlike the device's
+/// error flag no other thread can change meanwhile.
 ALuint upload(const DecodedSound& sound) {
+    const auto bytes = static_cast<ALsizei>(std::span{sound.samples}.size_bytes());
     ALuint buffer = AL_NONE;
     alGenBuffers(1, &buffer);
     alBufferData(buffer, sound.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, sound.samples.data(),
-                 static_cast<ALsizei>(std::span{sound.samples}.size_bytes()), sound.framesPerSecond);
-    return buffer;
+                 bytes, sound.framesPerSecond);
+    ALint taken = 0;
+    alGetBufferi(buffer, AL_SIZE, &taken);
+    if (taken == bytes) return buffer;
+    alDeleteBuffers(1, &buffer);
+    return AL_NONE;
 }
 
 }  // namespace
@@ -66,7 +74,13 @@ SoundLibrary::Sound& SoundLibrary::find(std::string_view name) {
 
 ALuint SoundLibrary::decoded(Sound& sound) {
     std::call_once(sound.decoding, [&sound] {
-        if (const auto samples = decodeSound(sound.file)) sound.buffer = upload(*samples);
+        const auto samples = decodeSound(sound.file);
+        if (!samples || samples->samples.empty()) return;  // Missing or damaged: there is nothing to play.
+        sound.buffer = upload(*samples);
+        if (sound.buffer == AL_NONE) {
+            std::cerr << "plumora: the sound device refuses " << sound.file.string()
+                      << ", which stays silent\n";
+        }
     });
     return sound.buffer;
 }

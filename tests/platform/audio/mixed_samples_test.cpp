@@ -20,6 +20,36 @@ float steepestStep(const Samples& samples) {
     return steepest;
 }
 
+/// A 16-bit stereo WAV file with `samples` on both sides, whose data ends in half a frame.
+std::string stereoWithHalfAFrameMore(const Samples& samples) {
+    std::string bytes;
+    const auto add = [&bytes](std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i) bytes += static_cast<char>(value >> (8 * i) & 0xff);
+    };
+    const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 4 + 2);
+    bytes += "RIFF";
+    add(dataBytes + 36, 4);
+    bytes += "WAVEfmt ";
+    for (const auto& [value, size] : {std::pair{16, 4},
+                                      {1, 2},
+                                      {2, 2},
+                                      {Mixer::loopbackRate, 4},
+                                      {Mixer::loopbackRate * 4, 4},
+                                      {4, 2},
+                                      {16, 2}}) {
+        add(value, size);
+    }
+    bytes += "data";
+    add(dataBytes, 4);
+    for (const float sample : samples) {
+        const auto level = static_cast<std::uint16_t>(static_cast<std::int16_t>(sample * 32767));
+        add(level, 2);
+        add(level, 2);
+    }
+    add(0, 2);
+    return bytes;
+}
+
 class MixedSamples : public MixerFixture {
 protected:
     MixedSamples() { writeSound("hum.wav", tone(200, 0.5, 1s)); }
@@ -140,6 +170,13 @@ TEST_F(MixedSamples, AFileThatBreaksOffPlaysAsFarAsItGoes) {
 
     EXPECT_GT(peak(recording, 200ms, 300ms), 0.25);
     EXPECT_EQ(peak(recording, 1500ms, 2s), 0);
+}
+
+TEST_F(MixedSamples, AStereoFileThatEndsInHalfAFrameIsHeard) {
+    folder.write("stereo.wav", stereoWithHalfAFrameMore(tone(200, 0.5, 100ms)));
+    mixer.play("stereo.wav", 1);
+    record(100ms);
+    EXPECT_GT(peak(recording, 0ms, 100ms), 0.25);
 }
 
 }  // namespace
