@@ -6,7 +6,7 @@ source scripts/configure.sh
 build_packages=(
     g++ cmake ninja-build pkg-config
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libopenal-dev libsndfile1-dev libcurl4-openssl-dev
-    libpng-dev libcli11-dev nlohmann-json3-dev
+    libpng-dev libjpeg-dev libcli11-dev nlohmann-json3-dev
     fonts-quicksand fonts-cabinsketch fonts-sil-andikanewbasic
 )
 mapfile -t picture_packages <art/packages.txt

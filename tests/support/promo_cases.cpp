@@ -6,6 +6,7 @@
 
 #include "parents/zandrel/promo_sync.h"
 #include "platform/system/files.h"
+#include "support/jpeg_files.h"
 
 namespace plumora {
 namespace {
@@ -69,6 +70,12 @@ PromoCase download(std::string name, const Reply& reply) {
     return {.name = std::move(name),
             .document = {document(named({"tile.png"}), {{"path", "<zandrel>"}, {"fileName", "tile.png"}})},
             .files = {{"tile.png", reply}}};
+}
+
+/// A small file that would keep a decoder busy for seconds.
+std::string endlessScans() {
+    constexpr int extraScans = 10'000;
+    return withLastScanRepeated(progressiveJpeg({1000, 500}, {128, 128, 128, 255}), extraScans);
 }
 
 PromoCase storedButNotShown(PromoCase test) {
@@ -139,6 +146,7 @@ std::vector<PromoCase> makeCases() {
         fallsBack(download("RedirectToALocalFile", Reply::redirect("file:///etc/passwd"))),
         storedButNotShown(download("DamagedPicture", {picture().substr(0, 100)})),
         storedButNotShown(download("HugePicture", {fileOf(PLUMORA_TEST_FILES, "black_10000x10000.png")})),
+        storedButNotShown(download("PictureOfEndlessScans", {endlessScans()})),
         hostileFileNames(),
 
         tileIsRefused("TileNeverDownloaded", "<zandrel>", "tile.png"),

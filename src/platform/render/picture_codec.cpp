@@ -1,8 +1,11 @@
 #include "platform/render/picture_codec.h"
 
+#include <chrono>
+#include <csetjmp>
 #include <cstdio>
+#include <utility>
 
-#include <SDL_image.h>
+#include <jpeglib.h>
 #include <png.h>
 
 namespace plumora {
@@ -13,9 +16,13 @@ using namespace std::string_view_literals;
 // Room for the largest picture at the highest resolution. A small download may claim any size at all.
 constexpr int maxSidePixels = 4094;
 constexpr int maxPixels = 8'000'000;
+/// Every scan of a progressive JPEG goes over the whole picture once more. Encoders write ten or so; a file
+/// with many more is built to keep a decoder busy.
+constexpr std::size_t maxJpegScans = 100;
 
 constexpr auto pngStart = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR"sv;
 constexpr auto jpegStart = "\xff\xd8"sv;
+constexpr auto jpegScanStart = "\xff\xda"sv;
 
 /// The big-endian 16-bit number at `offset`; 0 beyond the end.
 int wordAt(std::string_view bytes, std::size_t offset) {
@@ -43,6 +50,15 @@ std::optional<PixelSize> jpegSize(std::string_view bytes) {
     return PixelSize{wordAt(bytes, offset + 7), wordAt(bytes, offset + 5)};
 }
 
+/// At least the number of scans: the marker cannot occur inside one, only in metadata.
+std::size_t jpegScansAtMost(std::string_view bytes) {
+    std::size_t scans = 0;
+    for (auto at = bytes.find(jpegScanStart); at != std::string_view::npos;
+         at = bytes.find(jpegScanStart, at + 2))
+        ++scans;
+    return scans;
+}
+
 bool isReasonable(PixelSize size) {
     const auto fits = [](int side) { return side > 0 && side <= maxSidePixels; };
     return fits(size.width) && fits(size.height) && size.width * size.height <= maxPixels;
@@ -59,12 +75,59 @@ Bitmap decodePng(std::string_view bytes) {
     return bitmap;
 }
 
-Bitmap decodeJpeg(std::string_view bytes) {
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!stream) return {};
-    const SdlHandle<SDL_Surface> surface{IMG_LoadJPG_RW(stream)};
-    SDL_RWclose(stream);
-    return Bitmap::copyOf(surface.get());
+/// A decompression that gives up, rather than exit, on an error, and also once its time is up.
+struct JpegDecoder {
+    jpeg_decompress_struct info{};
+    jpeg_error_mgr errors{};
+    jpeg_progress_mgr progress{};
+    std::chrono::steady_clock::time_point deadline;
+    std::jmp_buf failure{};
+
+    static JpegDecoder& of(j_common_ptr info) { return *static_cast<JpegDecoder*>(info->client_data); }
+    static void fail(j_common_ptr info) { std::longjmp(of(info).failure, 1); }
+    static void checkTime(j_common_ptr info) {
+        if (std::chrono::steady_clock::now() > of(info).deadline) fail(info);
+    }
+    static void keepQuiet(j_common_ptr /*info*/) {}
+};
+
+/// Not through SDL, which cannot be stopped. Leaves `bitmap` unfinished when it fails.
+bool decodeJpegInto(JpegDecoder& decoder, std::string_view bytes, Bitmap& bitmap) {
+    jpeg_decompress_struct& info = decoder.info;
+    // No object with a destructor may live in the frames that a failure jumps over.
+    if (setjmp(decoder.failure) != 0) return false;
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) return false;
+    info.out_color_space = JCS_EXT_BGRA;
+    jpeg_start_decompress(&info);
+    if (std::cmp_not_equal(info.output_width, bitmap.width()) ||
+        std::cmp_not_equal(info.output_height, bitmap.height()))
+        return false;
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = &bitmap.at(0, static_cast<int>(info.output_scanline)).b;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    return true;
+}
+
+Bitmap decodeJpeg(std::string_view bytes, PixelSize size, Duration timeLimit) {
+    using Clock = std::chrono::steady_clock;
+    JpegDecoder decoder;
+    decoder.deadline = timeLimit == Duration::max()
+                           ? Clock::time_point::max()
+                           : Clock::now() + std::chrono::duration_cast<Clock::duration>(timeLimit);
+    decoder.info.err = jpeg_std_error(&decoder.errors);
+    decoder.errors.error_exit = JpegDecoder::fail;
+    decoder.errors.output_message = JpegDecoder::keepQuiet;
+    decoder.progress.progress_monitor = JpegDecoder::checkTime;
+    jpeg_create_decompress(&decoder.info);
+    decoder.info.client_data = &decoder;
+    decoder.info.progress = &decoder.progress;
+    Bitmap bitmap{size};
+    const bool decoded = decodeJpegInto(decoder, bytes, bitmap);
+    jpeg_destroy_decompress(&decoder.info);
+    return decoded ? bitmap : Bitmap{};
 }
 
 }  // namespace
@@ -72,13 +135,20 @@ Bitmap decodeJpeg(std::string_view bytes) {
 std::optional<PixelSize> peekPictureSize(std::string_view bytes) {
     std::optional<PixelSize> size;
     if (bytes.starts_with(pngStart)) size = pngSize(bytes);
-    if (bytes.starts_with(jpegStart)) size = jpegSize(bytes);
+    if (bytes.starts_with(jpegStart) && jpegScansAtMost(bytes) <= maxJpegScans) size = jpegSize(bytes);
     return size && isReasonable(*size) ? size : std::nullopt;
 }
 
-Bitmap decodePicture(std::string_view bytes) {
-    if (!peekPictureSize(bytes)) return {};
-    return bytes.starts_with(pngStart) ? decodePng(bytes) : decodeJpeg(bytes);
+bool hasEndMarker(std::string_view bytes) {
+    constexpr auto pngEnd = "IEND"sv;
+    constexpr auto jpegEnd = "\xff\xd9"sv;
+    return bytes.find(bytes.starts_with(pngStart) ? pngEnd : jpegEnd) != std::string_view::npos;
+}
+
+Bitmap decodePicture(std::string_view bytes, Duration jpegTimeLimit) {
+    const auto size = peekPictureSize(bytes);
+    if (!size) return {};
+    return bytes.starts_with(pngStart) ? decodePng(bytes) : decodeJpeg(bytes, *size, jpegTimeLimit);
 }
 
 /// Not through SDL, which takes no notice of a full disk.

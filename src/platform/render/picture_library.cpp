@@ -55,7 +55,9 @@ const PictureSource* PictureLibrary::findSharpest(const PictureFile& picture) {
 
 Bitmap PictureLibrary::decode(const PictureFile& file) const {
     const auto bytes = files_.read(file.folder, file.name, maxPictureFileBytes);
-    return bytes ? decodePicture(*bytes) : Bitmap{};
+    if (!bytes) return {};
+    return file.folder == Folder::Documents ? decodePicture(*bytes, outsidePictureTimeLimit)
+                                            : decodePicture(*bytes);
 }
 
 void PictureLibrary::discard(const PictureFile& picture) {
@@ -77,8 +79,10 @@ std::optional<PictureSource> PictureLibrary::examine(const PictureFile& file) co
     if (!size) return std::nullopt;
     if (file.folder == Folder::Resources) return PictureSource{file, *size, file.name};
 
-    // What came over the network is tried in full, so that the game can show something else instead.
-    if (decodePicture(*bytes).empty()) return std::nullopt;
+    // What came over the network may be built to take minutes to decode, so that is left to the renderer,
+    // away from this thread. A download that broke off is refused now, so that the game can show something
+    // else instead.
+    if (!hasEndMarker(*bytes)) return std::nullopt;
     return PictureSource{file, *size, std::to_string(std::hash<std::string>{}(*bytes))};
 }
 

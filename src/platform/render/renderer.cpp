@@ -203,7 +203,7 @@ const Sprite* Renderer::spriteOf(const PictureFile& picture, const Placement& pl
         return reduced(library.decode(file), halvings);
     };
     const Sprite* sprite =
-        mayBeLate(placement) ? pictures_.getWhenReady(key, make) : &pictures_.get(key, make);
+        mayBeLate(picture, placement) ? pictures_.getWhenReady(key, make) : &pictures_.get(key, make);
     if (!sprite) complete_ = false;
     if (sprite && !sprite->texture) library.discard(picture);
     return sprite;
@@ -214,11 +214,14 @@ std::string Renderer::spriteKey(const PictureSource& source, const Placement& pl
 }
 
 /// Nobody misses a picture that has only begun to fade in, but a stall is felt. The same goes for those that
-/// span the screen: they all fade or slide in, and take longer to decode than a frame lasts.
-bool Renderer::mayBeLate(const Placement& placement) const {
+/// span the screen: they all fade or slide in, and take longer to decode than a frame lasts. A picture from
+/// outside may take as long as its time limit.
+bool Renderer::mayBeLate(const PictureFile& picture, const Placement& placement) const {
     constexpr double faintAlpha = 0.3;
     const bool spansScreen = placement.bounds.width() >= screen_.viewable.width;
-    return pace_ == Pace::Live && (placement.alpha < faintAlpha || spansScreen || !isInSight(placement));
+    const bool fromOutside = picture.folder == Folder::Documents;
+    return pace_ == Pace::Live &&
+           (placement.alpha < faintAlpha || spansScreen || fromOutside || !isInSight(placement));
 }
 
 /// Pixels per content unit. It changes in steps, or a text that grows would be rasterised for every frame.

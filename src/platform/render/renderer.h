@@ -73,7 +73,7 @@ private:
     const PictureSource* sourceOf(const PictureFile& picture, const Placement& placement);
     const Sprite* spriteOf(const PictureFile& picture, const Placement& placement);
     static std::string spriteKey(const PictureSource& source, const Placement& placement);
-    bool mayBeLate(const Placement& placement) const;
+    bool mayBeLate(const PictureFile& picture, const Placement& placement) const;
     double rasterScale(const Placement& placement) const;
     void trimCaches();
 

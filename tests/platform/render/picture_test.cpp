@@ -1,6 +1,7 @@
 #include <SDL_image.h>
 
 #include "platform/render/pixels.h"
+#include "support/jpeg_files.h"
 #include "support/platform_rig.h"
 
 namespace plumora {
@@ -126,13 +127,28 @@ TEST_F(PictureTest, ADocumentIsReadAgainWhenItHasArrivedOrChanged) {
     EXPECT_THAT(shot().at(100, 100), IsRgb(0, 255, 0));
 }
 
-TEST_F(PictureTest, ADownloadMayBeAJpeg) {
+TEST_F(PictureTest, ADownloadMayBeAJpegAlsoAProgressiveOneOfTheLargestSize) {
     Bitmap photo{{16, 16}};
     SDL_FillRect(photo.surface().get(), nullptr, 0xff808080);
     IMG_SaveJPG(photo.surface().get(), (folder.path() / "photo").c_str(), 100);
     folder.write("documents/tile.jpg", folder.read("photo"));
+    folder.write("documents/progressive.jpg", progressiveJpeg({4094, 1954}, {0, 0, 255, 255}));
     add("tile.jpg", {40, 20}, Folder::Documents);
-    EXPECT_THAT(shot().at(100, 100), IsRgb(128, 128, 128));
+    add("progressive.jpg", {40, 20}, Folder::Documents).setPosition({200, 100});
+    const Bitmap screen = shot();
+    EXPECT_THAT(screen.at(100, 100), IsRgb(128, 128, 128));
+    EXPECT_THAT(screen.at(200, 100), IsRgb(255, 0, 0));
+}
+
+TEST_F(PictureTest, AJpegBuiltToKeepTheDecoderBusyIsGivenUp) {
+    const std::string honest = progressiveJpeg({64, 64}, {0, 0, 255, 255});
+    folder.write("documents/endless.jpg", withLastScanRepeated(honest, 1000));
+    add("endless.jpg", {40, 20}, Folder::Documents);
+    EXPECT_THAT(host.scene(), IsEmpty());
+    EXPECT_THAT(takeLog(), ElementsAre("endless.jpg"));
+
+    EXPECT_FALSE(decodePicture(honest, outsidePictureTimeLimit).empty());
+    EXPECT_TRUE(decodePicture(honest, Duration::zero()).empty()) << "as when a slow one runs out of time";
 }
 
 TEST(Picture, TheSuffixFollowsTheScaleAndFallsBackOnAnyOther) {
