@@ -112,8 +112,8 @@ PromoCase success() {
 PromoCase hostileFileNames() {
     const json files =
         named({"../out", "$HOME/out", "sub/in", "..\\out", ".", "..", "", "savedData.txt", "./savedData.txt",
-               "savedData.txt\0.png"s, "zandrelSettings.txt", ".unfinished-write", "a\r\nHost: b", "a\x7f",
-               std::string(300, 'n'), "..%2Fa b?c#d"});
+               "savedData.txt\0.png"s, "zandrelSettings.txt", "zandrelFiles.txt", ".unfinished-write",
+               "a\r\nHost: b", "a\x7f", std::string(300, 'n'), "..%2Fa b?c#d"});
     return isAdopted({.name = "HostileFileNames",
                       .document = {document(files)},
                       .files = {{"..%252Fa%20b%3Fc%23d", {"harmless"}}},
@@ -187,6 +187,7 @@ void PromoSite::expectOnlyTheRightTraces() {
 
     std::set<std::string> expected = {"bait.png", "documents/bait.png", "documents/zandrelSettings.txt"};
     for (const std::string& name : test_.stored) expected.insert("documents/" + name);
+    if (!test_.files.empty()) expected.insert("documents/zandrelFiles.txt");  // What the kit downloads.
     std::set<std::string> found = home_.list();
     found.erase("documents/savedData.txt");  // The game's own; that it was not downloaded is checked above.
     EXPECT_EQ(found, expected);

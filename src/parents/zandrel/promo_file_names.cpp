@@ -11,7 +11,8 @@ namespace {
 
 constexpr std::string_view downloadedPath = "<zandrel>";
 constexpr std::size_t maxNameBytes = 255;  ///< No common file system takes more.
-constexpr auto reservedNames = std::to_array<std::string_view>({".", "..", savedDataName, promoCacheName});
+constexpr auto reservedNames =
+    std::to_array<std::string_view>({".", "..", savedDataName, promoCacheName, promoRecordName});
 
 bool staysInside(const Files& files, Folder folder, std::string_view name) {
     const auto isControl = [](unsigned char character) { return std::iscntrl(character) != 0; };

@@ -11,6 +11,7 @@ namespace plumora {
 
 inline constexpr std::string_view promoCacheName = "zandrelSettings.txt";
 inline constexpr std::string_view promoDefaultsName = "zandrelDefaults.txt";
+inline constexpr std::string_view promoRecordName = "zandrelFiles.txt";
 
 /// Whether a server may give a document that name: a plain file name that is none of the game's own.
 bool isPromoFileName(const Files& files, std::string_view name);

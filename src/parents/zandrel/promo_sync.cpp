@@ -33,6 +33,7 @@ void PromoSync::onSettingsResponse(const HttpResponse& response) {
     if (response.networkError || !settings.files) return complete(std::nullopt);
     syncDocument_ = response.body;
     files_ = std::move(*settings.files);
+    store_.emplace(platform_.files).keepOnly(files_);
     synchFiles();
 }
 
@@ -40,7 +41,9 @@ void PromoSync::synchFiles() {
     while (syncFileIndex_ < files_.size() && !needs(files_[syncFileIndex_])) ++syncFileIndex_;
     if (syncFileIndex_ == files_.size()) return complete(syncDocument_);
     const std::string& name = files_[syncFileIndex_].fileName;
-    platform_.http.download(scope_, url("files", name), name, maxPromoFileBytes,
+    const std::size_t room = store_->claim(name);
+    if (room == 0) return complete(std::nullopt);  // As when a file turns out too large.
+    platform_.http.download(scope_, url("files", name), name, room,
                             [this](const HttpResponse& response) { onFileDownloaded(response); });
 }
 

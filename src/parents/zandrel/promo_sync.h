@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "parents/zandrel/promo_settings.h"
+#include "parents/zandrel/promo_store.h"
 #include "platform/core/duration.h"
 #include "platform/system/json.h"
 #include "platform/time/scope.h"
@@ -21,8 +22,8 @@ inline constexpr std::size_t maxPromoDocumentBytes = maxJsonBytes / 4;
 inline constexpr std::size_t maxPromoFileBytes = std::size_t{4} << 20;
 inline constexpr Duration promoSyncTimeout = 10s;
 
-/// One visit to the promotion server: fetches the document, then one by one the files it lists for this
-/// store.
+/// One visit to the promotion server: fetches the document, removes the files that it no longer lists, then
+/// fetches one by one those it lists for this store, as long as they fit into the limit.
 class PromoSync {
 public:
     /// Gets the document once all its files are here; nothing after any failure, or when time has run out.
@@ -47,6 +48,7 @@ private:
     Listener listener_;
     std::string syncDocument_;
     std::vector<PromoFile> files_;
+    std::optional<PromoStore> store_;  ///< Read once the document is here.
     std::size_t syncFileIndex_ = 0;
     Scope scope_;
 };

@@ -107,6 +107,14 @@ std::vector<std::string> Files::listResources(std::string_view subFolder) const 
     return names;
 }
 
+std::uintmax_t Files::size(Folder folder, std::string_view name) const {
+    const auto file = path(folder, name);
+    std::error_code error;
+    if (!file || !fs::is_regular_file(*file, error)) return 0;
+    const std::uintmax_t bytes = fs::file_size(*file, error);
+    return error ? 0 : bytes;
+}
+
 std::optional<std::string> Files::read(Folder folder, std::string_view name, std::size_t maxBytes) const {
     if (!exists(folder, name)) return std::nullopt;
     std::ifstream file{*path(folder, name), std::ios::binary | std::ios::ate};
@@ -132,6 +140,12 @@ bool Files::write(std::string_view name, std::string_view content) const {
     }
     folder.sync();  // Makes the rename outlast a power cut. The document is whole either way.
     return true;
+}
+
+bool Files::remove(std::string_view name) const {
+    const auto document = path(Folder::Documents, name);
+    std::error_code ignored;
+    return document && fs::remove(*document, ignored);
 }
 
 bool Files::moveAside(std::string_view name) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,10 +24,14 @@ public:
     /// The files in a sub-folder of the resources, sorted, each named like "Audio/flip.mp3".
     std::vector<std::string> listResources(std::string_view subFolder) const;
 
+    /// The size of a regular file; 0 when there is none.
+    std::uintmax_t size(Folder folder, std::string_view name) const;
     /// The whole file; nothing when it cannot be read or is longer than `maxBytes`.
     std::optional<std::string> read(Folder folder, std::string_view name, std::size_t maxBytes) const;
     /// Replaces a document atomically: after a failure or a crash the old content is still there.
     bool write(std::string_view name, std::string_view content) const;
+    /// Removes a document; false when there was none or it stays.
+    bool remove(std::string_view name) const;
     /// Renames a document to a name that is not taken, so that nothing overwrites it.
     bool moveAside(std::string_view name) const;
 

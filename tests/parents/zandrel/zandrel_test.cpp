@@ -111,6 +111,33 @@ TEST_F(ZandrelTest, AFileThatCannotBeStoredIsAskedForOnceAndTheTimeOutEndsTheWai
     EXPECT_THAT(server.takeRequests(), ElementsAre("/zd/settings/key.js", "/zd/files/taken"));
 }
 
+TEST_F(ZandrelTest, NewFilesAtEveryVisitStayUnderTheLimitAndOnlyTheKitsOwnFilesAreRemoved) {
+    const std::string largest(maxPromoFileBytes, 'x');
+    documents.write("savedData.txt", "{}");
+    documents.write("mine", "not the kit's");
+    for (const char visit : {'1', '2', '3'}) {
+        SCOPED_TRACE(visit);
+        json files = json::array({{{"fileName", "mine"}}, {{"fileName", "savedData.txt"}}});
+        for (const char file : {'a', 'b', 'c', 'd', 'e', 'f'}) {
+            const std::string name = {visit, file};
+            files.push_back({{"fileName", name}});
+            server.serve("/zd/files/" + name, {largest});
+        }
+        server.serve("/zd/settings/key.js", {json{{"Mac", {{"files", files}}}}.dump()});
+        launch("key", server.host());
+
+        std::uintmax_t downloaded = 0;
+        for (const std::string& name : documents.list()) {
+            if (name.size() != 2) continue;
+            EXPECT_EQ(name[0], visit) << "the document no longer lists " << name;
+            downloaded += std::filesystem::file_size(documents.path() / name);
+        }
+        EXPECT_EQ(downloaded, maxPromoTotalBytes);
+    }
+    EXPECT_EQ(documents.read("savedData.txt"), "{}");
+    EXPECT_EQ(documents.read("mine"), "not the kit's");
+}
+
 TEST_F(ZandrelTest, MissingOrDamagedFallbacksLeaveTheSettingsEmpty) {
     EXPECT_EQ(launch("none", ""), "");
 

@@ -1,0 +1,52 @@
+#include "parents/zandrel/promo_store.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "parents/zandrel/promo_file_names.h"
+#include "parents/zandrel/promo_sync.h"
+#include "platform/system/json.h"
+
+namespace plumora {
+
+PromoStore::PromoStore(const Files& files) : files_(files) {
+    const auto record = decodeJson(files.read(Folder::Documents, promoRecordName, maxJsonBytes).value_or(""));
+    if (!record || !record->is_array()) return;
+    for (const auto& entry : *record) {
+        const auto* name = entry.get_ptr<const std::string*>();
+        // A name that the kit would not download is none of its files, whoever wrote it in.
+        if (name && isPromoFileName(files, *name)) names_.push_back(*name);
+    }
+}
+
+void PromoStore::keepOnly(const std::vector<PromoFile>& listed) {
+    const auto unlisted = [&](const std::string& name) {
+        return std::ranges::none_of(listed, [&](const PromoFile& file) { return file.fileName == name; });
+    };
+    const auto removed = std::ranges::remove_if(names_, [&](const std::string& name) {
+        if (!unlisted(name)) return false;
+        files_.remove(name);
+        return !files_.exists(Folder::Documents, name);
+    });
+    if (removed.empty()) return;
+    names_.erase(removed.begin(), removed.end());
+    writeRecord();
+}
+
+std::size_t PromoStore::claim(const std::string& name) {
+    std::uintmax_t taken = 0;
+    for (const std::string& known : names_) taken += files_.size(Folder::Documents, known);
+    if (std::ranges::find(names_, name) == names_.end()) {
+        names_.push_back(name);
+        if (!writeRecord()) return 0;  // The download could never be removed.
+    }
+    if (taken >= maxPromoTotalBytes) return 0;
+    return std::min<std::size_t>(maxPromoFileBytes, maxPromoTotalBytes - taken);
+}
+
+bool PromoStore::writeRecord() const {
+    return files_.write(promoRecordName, encodeJson(nlohmann::json(names_)));
+}
+
+}  // namespace plumora

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "parents/zandrel/promo_settings.h"
+#include "platform/system/files.h"
+
+namespace plumora {
+
+/// Generous for a kit of tiles, yet no server can fill the disk by listing ever more files.
+inline constexpr std::size_t maxPromoTotalBytes = std::size_t{16} << 20;
+
+/// The promotion files in the documents folder. It keeps a record of those that the kit downloaded, for those
+/// alone may it ever remove: the settings, and whatever else lies there, stay.
+class PromoStore {
+public:
+    explicit PromoStore(const Files& files);
+
+    /// Removes the kit's files that `listed` no longer names.
+    void keepOnly(const std::vector<PromoFile>& listed);
+    /// How large the file may be that is about to be downloaded under `name`, which counts as the kit's from
+    /// now on. 0 once the others fill the limit, or when the record cannot be written.
+    std::size_t claim(const std::string& name);
+
+private:
+    bool writeRecord() const;
+
+    const Files& files_;
+    std::vector<std::string> names_;
+};
+
+}  // namespace plumora
