@@ -1,5 +1,7 @@
 #include <atomic>
 #include <csignal>
+#include <cstdio>
+#include <iostream>
 
 #include <gmock/gmock.h>
 #include <sys/mman.h>
@@ -16,10 +18,13 @@ namespace {
 
 using testing::AnyOf;
 
-/// While it lasts, no file can grow beyond `room` bytes.
+/// While it lasts, no file can grow beyond `room` bytes: nor can the test's output, when it goes to a file.
+/// That output works again afterwards, so that what a later test says is not lost.
 class FullDisk {
 public:
     explicit FullDisk(rlim_t room) : onOverflow_(std::signal(SIGXFSZ, SIG_IGN)) {
+        std::cout.flush();
+        std::fflush(nullptr);
         getrlimit(RLIMIT_FSIZE, &usual_);
         const rlimit limit{room, usual_.rlim_max};
         setrlimit(RLIMIT_FSIZE, &limit);
@@ -27,6 +32,9 @@ public:
     ~FullDisk() {
         setrlimit(RLIMIT_FSIZE, &usual_);
         std::signal(SIGXFSZ, onOverflow_);
+        for (std::FILE* stream : {stdout, stderr}) std::clearerr(stream);
+        std::cout.clear();
+        std::cerr.clear();
     }
 
 private:
@@ -85,6 +93,24 @@ TEST_F(Saving, AGameKilledAmidItsSavesLeavesTheOldSettingsOrTheNew) {
     openParentsMenu(player);
     EXPECT_EQ(switchesOn(), std::abs(std::ssize(switches) - turnedOff));
     EXPECT_EQ(player.documents().list(), documents);
+}
+
+TEST(FullDisk, LeavesTheOutputOfLaterTestsWhole) {
+    const TempFolder folder;
+    const std::string output = folder.path() / "output";
+    std::fflush(stdout);
+    const int usualOutput = dup(STDOUT_FILENO);
+    std::freopen(output.c_str(), "w", stdout);
+    {
+        const FullDisk disk{0};
+        std::cout << "lost" << std::endl;
+    }
+    std::cout << "To replay" << std::endl;
+    std::printf("and again\n");
+    std::fflush(stdout);
+    dup2(usualOutput, STDOUT_FILENO);
+    close(usualOutput);
+    EXPECT_EQ(folder.read("output"), "To replay\nand again\n");
 }
 
 TEST_F(Saving, OnAFullDiskTheOldSettingsStayAndTheGamePlaysOn) {
