@@ -20,6 +20,13 @@ if(PLUMORA_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(PLUMORA_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+                        -fno-omit-frame-pointer)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 # One static library for the sources under src/FOLDER. The libraries named after it are all it may use.
 function(plumora_library folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)

@@ -19,7 +19,7 @@ test_library_packages=(libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib
 
 check_packages=(
     "${test_library_packages[@]}"
-    clang-format clang-tidy
+    clang-format clang-tidy clang-14 libclang-rt-14-dev
     xvfb xdotool desktop-file-utils python3-numpy python3-pil python3-soundfile python3-xlib
 )
 

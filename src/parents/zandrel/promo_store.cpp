@@ -21,17 +21,13 @@ PromoStore::PromoStore(const Files& files) : files_(files) {
 }
 
 void PromoStore::keepOnly(const std::vector<PromoFile>& listed) {
-    const auto unlisted = [&](const std::string& name) {
-        return std::ranges::none_of(listed, [&](const PromoFile& file) { return file.fileName == name; });
-    };
-    const auto removed = std::ranges::remove_if(names_, [&](const std::string& name) {
-        if (!unlisted(name)) return false;
+    const auto removed = [&](const std::string& name) {
+        if (std::ranges::any_of(listed, [&](const PromoFile& file) { return file.fileName == name; }))
+            return false;
         files_.remove(name);
         return !files_.exists(Folder::Documents, name);
-    });
-    if (removed.empty()) return;
-    names_.erase(removed.begin(), removed.end());
-    writeRecord();
+    };
+    if (std::erase_if(names_, removed) > 0) writeRecord();
 }
 
 std::size_t PromoStore::claim(const std::string& name) {
