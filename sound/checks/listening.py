@@ -75,8 +75,11 @@ def semitones(hz, reference_hz):
 
 
 def pitch_range(samples, rate_hz):
-    """Semitones from the 5th to the 95th percentile of the voiced frames, and their median."""
+    """Semitones from the 5th to the 95th percentile of the voiced frames, and their median, or
+    None where the tracker finds no voiced frame, as in a short, breathy "six"."""
     hz = pitch_hz(samples, rate_hz)[:, 1]
+    if not len(hz):
+        return None
     low, middle, high = np.percentile(hz, [5, 50, 95])
     return semitones(high, low), middle
 
@@ -96,10 +99,11 @@ def measures(lines, clips):
     by_name = dict(zip(lines, clips))
     for mood_name, mood in [("cheering", CHEERING), ("telling", TELLING)]:
         names = [name for name, line in lines.items() if line.mood == mood]
-        ranges = [pitch_range(*by_name[name]) for name in names]
+        ranges = [found for found in (pitch_range(*by_name[name]) for name in names) if found]
         pace = np.mean([syllables(lines[name].text) * by_name[name][1] / len(by_name[name][0])
                         for name in names])
-        print(f"{len(ranges)} {mood_name} lines: pitch range {np.mean([r for r, _ in ranges]):.1f} "
+        print(f"{len(names)} {mood_name} lines ({len(names) - len(ranges)} without a voiced frame "
+              f"that the tracker finds): pitch range {np.mean([r for r, _ in ranges]):.1f} "
               f"semitones, median pitch {np.median([hz for _, hz in ranges]):.0f} Hz, "
               f"{pace:.2f} syllables a second")
     for name in EXAMPLES:
