@@ -13,9 +13,9 @@ namespace plumora {
 /// Shows a player's game in a real window, as the window host would, but without waiting for the clock.
 class Monitor {
 public:
-    explicit Monitor(Player& player, int ticksPerFrame = 1)
+    explicit Monitor(Player& player, int ticksPerFrame = 1, RenderPath path = RenderPath::Auto)
         : platform_(player.host().platform()),
-          window_(player.options().platform),
+          window_(withPath(player.options().platform, path)),
           ticksPerFrame_(ticksPerFrame) {
         draw(Pace::Still);
         scope_.everyFrame([this] { endTick(); });
@@ -27,15 +27,24 @@ public:
         tick_ = {};
     }
 
+    /// While it is off, nothing is drawn, as if the window were hidden.
+    void setDrawing(bool drawing) { drawing_ = drawing; }
+
 private:
+    static PlatformConfig withPath(PlatformConfig config, RenderPath path) {
+        config.renderPath = path;
+        return config;
+    }
+
     void draw(Pace pace) {
         renderer_.draw({&platform_.stage}, pace);
-        if (!renderer_.changes().empty()) window_.present(renderer_.changes());
+        if (!renderer_.changes().empty() && !window_.present(renderer_.changes())) renderer_.redrawAll();
     }
 
     void endTick() {
         const bool frameDue = ++ticks_ % ticksPerFrame_ == 0;
-        if (frameDue && (platform_.stage.takeChanged() || !renderer_.complete())) draw(Pace::Live);
+        if (drawing_ && frameDue && (platform_.stage.takeChanged() || !renderer_.complete()))
+            draw(Pace::Live);
         if (!durationsMs_) return;
         durationsMs_->push_back(tick_.elapsedMs());
         // Work in the background gets the time that it would have in the game.
@@ -48,6 +57,7 @@ private:
     Renderer renderer_{window_.renderer(), dynamic_cast<AssetLibrary&>(platform_.assets), platform_.screen};
     int ticksPerFrame_;
     int ticks_ = 0;
+    bool drawing_ = true;
     Stopwatch tick_;
     std::vector<double>* durationsMs_ = nullptr;
     Scope scope_{platform_.timeline};

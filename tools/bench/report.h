@@ -13,6 +13,7 @@ public:
         const bool met = value < limit;
         std::printf("%-6s %8.2f %-3s (under %3g)  %s\n", met ? "ok" : "MISSED", value, unit, limit,
                     what.c_str());
+        std::fflush(stdout);  // Long runs show each figure as it comes.
         allMet_ = allMet_ && met;
     }
 

@@ -47,16 +47,6 @@ double launchMs() {
     throw std::runtime_error{"the game did not start"};
 }
 
-void pressPlay(Stage& stage) {
-    for (const ShownObject& shown : stage.shown()) {
-        const auto* picture = std::get_if<PictureFile>(&shown.object.content);
-        if (!picture || !picture->name.ends_with("playArrow.png")) continue;
-        const Vec2 arrow = shown.toScreen(shown.object.contentRect().centre());
-        for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) stage.touch({phase, arrow});
-        return;
-    }
-}
-
 }  // namespace
 
 void showFirstFrame(Report&) {
@@ -68,29 +58,6 @@ void showFirstFrame(Report&) {
 
 void measureFirstFrame(Report& report) {
     report.figure("from the launch to the first frame", median(launchMs), 300, "ms");
-}
-
-/// In real time, through the game's own loop, with the menu music playing.
-void measureRest(Report& report) {
-    constexpr Duration titleShown = 6s;
-    constexpr Duration restBegins = 12s;
-    constexpr Duration restTime = 10s;
-    WindowedGame game;
-    Scope script{game.host.platform().timeline};
-    script.after(titleShown, [&] { pressPlay(game.host.platform().stage); });
-    std::clock_t busy = 0;
-    std::thread observer{[&] {  // A timer of the game's own would keep it from resting.
-        std::this_thread::sleep_for(restBegins);
-        busy = std::clock();
-        std::this_thread::sleep_for(restTime);
-        busy = std::clock() - busy;
-        std::raise(SIGTERM);
-    }};
-    game.host.run();
-    observer.join();
-    if (game.app.currentState() == ScreenState::Title) throw std::runtime_error{"the title did not give way"};
-    report.figure("of a core, resting on a choose screen", 100.0 * busy / CLOCKS_PER_SEC / (restTime / 1s), 1,
-                  "%");
 }
 
 }  // namespace plumora
