@@ -14,7 +14,6 @@ class Line(NamedTuple):
     max_ms: int  # Then the game cuts the clip off, or speaks the next word.
     mood: Mood = TELLING
     said_as: str | None = None  # What the voice reads, where it says the line better so.
-    lead_in: str = ""  # Said first and cut off, where the line's first sound comes out better so.
 
 
 TABLE_RANGES = [(1, 6), (6, 12), (1, 12)]

@@ -26,7 +26,7 @@ LEAD_IN = "So"  # Ends on a vowel, so that the pause after it is clean.
 
 class Variation(NamedTuple):
     name: str
-    lead_in: str | None = None  # Where the line has none of its own.
+    lead_in: str = ""
     held: bool = False
     ending: str | None = None  # In place of the line's own punctuation.
     liveliness: float = 1  # Against the mood's.
@@ -65,7 +65,7 @@ def choose(line):
     for seeds, variation in ((seeds, variation) for seeds in SEED_ROUNDS
                              for variation in VARIATIONS):
         first_takes = tuple(_take(line, variation, seed) for seed in seeds)
-        if first_takes in said:  # The line already ends so, or has a lead-in of its own.
+        if first_takes in said:  # The line already ends so.
             continue
         said.add(first_takes)
         takes = [take for take in (speech.fitted(take, line.max_ms) for take in first_takes)
@@ -105,7 +105,7 @@ def _take(line, variation, seed):
     if variation.ending and text.endswith("."):  # An asking or open tune is the line's own.
         text = text[:-1] + variation.ending
     return Take(text, mood.pace, mood.liveliness * variation.liveliness, mood.width, seed,
-                line.lead_in or variation.lead_in or "", variation.held)
+                variation.lead_in, variation.held)
 
 
 def _verdicts(text, clips, sound):
