@@ -7,24 +7,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/app.h"
-#include "app/options.h"
 #include "drive/driver.h"
 #include "drive/words.h"
-#include "fuzz/scratch_folder.h"
+#include "fuzz/game_session.h"
 
 using namespace plumora;
 
 namespace {
 
-/// One game for the whole run, as a driver keeps one for a whole session.
-struct Session {
-    Session() : options(parseOptions({"--documents", documents.path()}, HostKind::Headless)) {}
-
-    ScratchFolder documents;
-    Options options;
-    HeadlessHost host{options.platform, options.epoch};
-    App app{host.platform(), options.version, options.settings};
+/// The game, and the driver that speaks to it.
+struct Session : GameSession {
     Driver driver{host, [this] {
                       return GameStatus{std::string{nameOf(app.currentState())}, app.buttonsActive()};
                   }};

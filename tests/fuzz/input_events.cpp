@@ -9,9 +9,7 @@
 
 #include <SDL.h>
 
-#include "app/app.h"
-#include "app/options.h"
-#include "fuzz/scratch_folder.h"
+#include "fuzz/game_session.h"
 #include "platform/host/headless_host.h"
 #include "platform/input/input_sink.h"
 #include "platform/input/sdl_input.h"
@@ -38,14 +36,8 @@ private:
     HeadlessHost& host_;
 };
 
-/// One game for the whole run: a child does not restart it either.
-struct Session {
-    Session() : options(parseOptions({"--documents", documents.path()}, HostKind::Headless)) {}
-
-    ScratchFolder documents;
-    Options options;
-    HeadlessHost host{options.platform, options.epoch};
-    App app{host.platform(), options.version, options.settings};
+/// The game, and the window system's input that reaches it.
+struct Session : GameSession {
     ToHost sink{host};
     SdlInput input{sink, host.platform().screen, host.platform().device.system()};
 };
