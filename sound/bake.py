@@ -7,6 +7,7 @@ from pathlib import Path
 
 from effects import catalogue
 from music import tunes
+from studio import workers
 from studio.clip import AUDIO_FOLDER
 from voice import lines, takes
 
@@ -16,21 +17,30 @@ TAKES_CHOSEN = Path(__file__).parent / "voice" / "takes.tsv"
 
 def bake_voice():
     """Every line from its chosen take, and the list of the takes, to compare bakes by. Lines
-    that no take of says right are named together at the end."""
+    that no take of says right are named together at the end. The lines are baked at once, by
+    as many workers as there are cores, and given in the script's order."""
     rows, unheard = [takes.ROW_HEADINGS], []
-    for name, line in lines.script().items():
-        try:
-            chosen = takes.choose(line)
-        except takes.Unheard as failure:
-            unheard.append(str(failure))
-            print(failure, flush=True)
-            continue
-        chosen.clip.write(AUDIO_FOLDER / f"{name}.mp3")
-        rows.append(takes.row(name, chosen))
-        print(*rows[-1], sep="\t", flush=True)
+    script = lines.script()
+    with workers.pool() as pool:
+        for name, chosen in zip(script, pool.map(_chosen, script.values())):
+            if isinstance(chosen, takes.Unheard):
+                unheard.append(str(chosen))
+                print(chosen, flush=True)
+                continue
+            chosen.clip.write(AUDIO_FOLDER / f"{name}.mp3")
+            rows.append(takes.row(name, chosen))
+            print(*rows[-1], sep="\t", flush=True)
     TAKES_CHOSEN.write_text("".join("\t".join(row) + "\n" for row in rows))
     if unheard:
         raise SystemExit(f"{len(unheard)} lines are not heard right:\n" + "\n".join(unheard))
+
+
+def _chosen(line):
+    """The line's take or, as a value, so that the other lines go on, why it has none."""
+    try:
+        return takes.choose(line)
+    except takes.Unheard as failure:
+        return failure
 
 
 def bake_music():

@@ -2,15 +2,15 @@
 0 to 100 a recogniser that knows only those numbers. Each hears a clip as the game plays it:
 decoded by libsndfile from its MP3 file."""
 
-import os
 import re
-from functools import cache
+from functools import cache, partial
 from pathlib import Path
 
 import numpy as np
 import soundfile
 from scipy import signal
 
+from studio import workers
 from studio.clip import Clip
 from studio.tools import run, scratch_folder
 from voice.number_words import in_words
@@ -40,16 +40,12 @@ def as_played(clip):
         return decode(folder / "clip.mp3")
 
 
-def threads():
-    return len(os.sched_getaffinity(0))
-
-
 @cache
 def _whisper(model):
     import torch
     from transformers import pipeline
 
-    torch.set_num_threads(threads())
+    torch.set_num_threads(workers.THREADS)
     return pipeline("automatic-speech-recognition", model=model, device="cpu")
 
 
@@ -111,6 +107,13 @@ def listeners_of(text):
 
 def hear(listener, clips):
     return sphinx(clips) if listener == "pocketsphinx" else whisper(listener, clips)
+
+
+def hear_shared(pool, listener, clips):
+    """What `hear` gives, with its batches shared among the pool's workers. A batch is heard as
+    it would be alone, so how many workers there are changes nothing."""
+    batches = [clips[first:first + BATCH] for first in range(0, len(clips), BATCH)]
+    return pool.map(partial(hear, listener), batches)  # The lists of what each batch heard.
 
 
 def short_name(listener):

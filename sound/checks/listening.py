@@ -21,6 +21,7 @@ import numpy as np
 from checks import listeners
 from checks.clip_faults import envelope, faults
 from checks.wording import heard_as
+from studio import workers
 from studio.clip import AUDIO_FOLDER
 from voice.lines import script
 from voice.moods import CHEERING, TELLING
@@ -129,12 +130,18 @@ def main():
         for fault in faults(samples, rate_hz, line.max_ms):
             print(f'{name} "{line.text}" {fault}')
             failed = True
-    for listener in [*listeners.WHISPERS, "pocketsphinx"]:
-        hearing = [index for index, line in enumerate(lines.values())
-                   if listener in listeners.listeners_of(line.text)]
-        heard = listeners.hear(listener, [clips[index] for index in hearing])
-        failed |= _report(listener, [(list(lines)[index], list(lines.values())[index], result)
-                                     for index, result in zip(hearing, heard)], arguments.table)
+    with workers.pool() as pool:
+        # Every listener's batches are given out at once, so that no worker waits for a listener.
+        hearing = {listener: [index for index, line in enumerate(lines.values())
+                              if listener in listeners.listeners_of(line.text)]
+                   for listener in [*listeners.WHISPERS, "pocketsphinx"]}
+        batches = {listener: listeners.hear_shared(pool, listener, [clips[i] for i in indices])
+                   for listener, indices in hearing.items()}
+        for listener, indices in hearing.items():
+            heard = [result for batch in batches[listener] for result in batch]
+            failed |= _report(listener, [(list(lines)[index], list(lines.values())[index], result)
+                                         for index, result in zip(indices, heard)],
+                              arguments.table)
     measures(lines, clips)
     return failed
 

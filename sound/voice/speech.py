@@ -13,7 +13,7 @@ from typing import NamedTuple
 import numpy as np
 from scipy import signal
 
-from studio import levels
+from studio import levels, workers
 from studio.clip import Clip
 from studio.shaping import RATE_HZ, fade, high_pass, sample_count, trim
 from voice.phonemes import PRIMARY, SECONDARY, with_stresses_held
@@ -135,7 +135,7 @@ def _voice():
     model = hf_hub_download(VOICE_REPOSITORY, f"{VOICE}.onnx")
     config = json.loads(open(hf_hub_download(VOICE_REPOSITORY, f"{VOICE}.onnx.json")).read())
     options = onnxruntime.SessionOptions()
-    options.intra_op_num_threads = 1  # Its results then do not depend on how work is shared.
+    options.intra_op_num_threads = workers.THREADS
     session = onnxruntime.InferenceSession(_with_given_noise(model), options,
                                            providers=["CPUExecutionProvider"])
     return PiperVoice(session=session, config=PiperConfig.from_dict(config)), session
