@@ -101,7 +101,13 @@ std::vector<RestingScreen> restingScreens() {
         {"a board waiting for a tap, show-me mode",
          [](Player& player) { leaveGame(player), startGame(player, {.mode = PlayMode::ShowMe}); }},
         {"a quiz question", [](Player& player) { leaveGame(player), startGame(player, {.kind = Quiz}); }},
-        {"the score screen", [](Player& player) { finishDrill(player, Quiz); }},
+        {"the score screen",
+         [](Player& player) {
+             finishDrill(player, Quiz);
+             // Its count-up, and the confetti that ends it, move frame by frame rather than by tweens.
+             player.waitToSee("confettiParticle");
+             player.waitUntil([&] { return !player.sees("confettiParticle"); });
+         }},
         {"a flash card",
          [](Player& player) {
              leaveScoreScreen(player, GameExit::Back);
