@@ -14,7 +14,8 @@ namespace {
 class Camera {
 public:
     explicit Camera(Services& services) : services_(services), film_(services.platform().screen.pixels) {
-        if (target_) renderer_.emplace(*target_, services.assets(), services.platform().screen);
+        if (target_)
+            renderer_.emplace(*target_, services.assets(), services.platform().screen, surface_.get());
     }
 
     bool shoot(const std::filesystem::path& file) {

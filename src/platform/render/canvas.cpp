@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <thread>
 
 #include <SDL.h>
+
+#include "platform/render/turned_copy.h"
 
 namespace plumora {
 namespace {
@@ -37,11 +40,15 @@ Rect Stroke::footprint() const {
             std::ceil(box.right) + filterReach, std::ceil(box.bottom) + filterReach};
 }
 
-Canvas::Canvas(SDL_Renderer& renderer) : renderer_(renderer) {
+Canvas::Canvas(SDL_Renderer& renderer, SDL_Surface* pixels) : renderer_(renderer), pixels_(pixels) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(&renderer_, &info);
     // The software renderer draws straight into its surface; the others into buffers that take turns.
     keepsFrames_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // A large turned sprite is drawn on several cores, as the graphics drivers that run on the CPU do.
+    constexpr unsigned mostCores = 4;
+    const unsigned cores = std::clamp(std::thread::hardware_concurrency(), 1U, mostCores);
+    if (keepsFrames_ && cores > 1) team_ = std::make_unique<RowTeam>(static_cast<int>(cores) - 1);
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -135,8 +142,31 @@ std::optional<Stroke> Canvas::draw(const Sprite& sprite, const Placement& placem
     stroke->blended = !solid;
     stroke->tint = placement.tint;
     stroke->alpha = alphaByte(placement.alpha);
+    cropToTarget(*stroke);
     if (keepsFrames_) stretchOnce(sprite, *stroke);
+    if (keepsFrames_ && (stroke->degrees != 0 || stroke->mirrored))
+        stroke->premultiplied = premultipliedOf(sprite);
     return stroke;
+}
+
+/// SDL stretches all of a sprite before it clips it. So one that reaches far beyond the target, like a strip
+/// along the bottom edge, is cut down to the texels in sight, and a few beyond, which the filter mixes in.
+void Canvas::cropToTarget(Stroke& stroke) const {
+    constexpr double filterReach = 2;  // Texels.
+    const Size pixels = size().asSize();
+    const Rect inSight = intersection(stroke.area, {0, 0, pixels.width, pixels.height});
+    const bool stretched =
+        stroke.texels.width() != stroke.area.width() || stroke.texels.height() != stroke.area.height();
+    if (!stretched || stroke.degrees != 0 || stroke.mirrored || inSight.empty() || inSight == stroke.area)
+        return;
+    const Transform toTexels = Transform::between(stroke.area, stroke.texels);
+    const Rect wanted = toTexels(inSight);
+    const Rect texels =
+        intersection({std::floor(wanted.left) - filterReach, std::floor(wanted.top) - filterReach,
+                      std::ceil(wanted.right) + filterReach, std::ceil(wanted.bottom) + filterReach},
+                     stroke.texels);
+    stroke.area = rounded(Transform::between(stroke.texels, stroke.area)(texels));
+    stroke.texels = texels;
 }
 
 /// The software renderer stretches a sprite each time it draws it, which costs more than all the rest. So a
@@ -182,6 +212,7 @@ std::optional<Stroke> Canvas::copy(const Sprite& sprite, const Rect& texels,
 }
 
 void Canvas::perform(const Stroke& stroke) {
+    if ((stroke.degrees != 0 || stroke.mirrored) && turnItself(stroke)) return;
     if (!stroke.texture) {
         SDL_SetRenderDrawColor(&renderer_, stroke.tint.r, stroke.tint.g, stroke.tint.b, stroke.alpha);
         const auto area = convert<SDL_FRect>(stroke.area);
@@ -203,6 +234,50 @@ void Canvas::perform(const Stroke& stroke) {
     const auto to = convert<SDL_FRect>(stroke.area);
     SDL_RenderCopyExF(&renderer_, stroke.texture, &from, &to, stroke.degrees, nullptr,
                       stroke.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+/// Only the software renderer's streaming textures can be read: they are surfaces in memory.
+const std::vector<std::uint32_t>* Canvas::premultipliedOf(const Sprite& sprite) const {
+    if (sprite.premultiplied.empty()) {
+        void* pixels = nullptr;
+        int pitch = 0;
+        int width = 0;
+        int height = 0;
+        SDL_QueryTexture(sprite.texture.get(), nullptr, nullptr, &width, &height);
+        if (SDL_LockTexture(sprite.texture.get(), nullptr, &pixels, &pitch) != 0) return nullptr;
+        sprite.premultiplied =
+            premultiplied({static_cast<const std::uint8_t*>(pixels), pitch, width, height});
+        SDL_UnlockTexture(sprite.texture.get());
+    }
+    return &sprite.premultiplied;
+}
+
+/// On the software renderer, a sprite that is turned or mirrored is drawn here rather than by SDL, which
+/// would make a turned copy of the whole sprite each time, however little of it the clip lets through.
+bool Canvas::turnItself(const Stroke& stroke) {
+    SDL_Surface* const onto = stroke.premultiplied ? target() : nullptr;
+    if (!onto || SDL_GetRenderTarget(&renderer_) != nullptr) return false;
+    SDL_RenderFlush(&renderer_);  // What was drawn before lies beneath.
+    int width = 0;
+    SDL_QueryTexture(stroke.texture, nullptr, nullptr, &width, nullptr);
+    const auto texels = convert<SDL_Rect>(stroke.texels);
+    const auto* first = reinterpret_cast<const std::uint8_t*>(
+        stroke.premultiplied->data() + static_cast<std::ptrdiff_t>(texels.y) * width + texels.x);
+    SDL_Rect clip{0, 0, onto->w, onto->h};
+    if (SDL_RenderIsClipEnabled(&renderer_)) SDL_RenderGetClipRect(&renderer_, &clip);
+    return drawTurned({first, width * static_cast<int>(sizeof(std::uint32_t)), texels.w, texels.h},
+                      {.area = stroke.area,
+                       .degrees = stroke.degrees,
+                       .mirrored = stroke.mirrored,
+                       .tint = stroke.tint,
+                       .alpha = stroke.alpha},
+                      *onto, clip, team_.get());
+}
+
+SDL_Surface* Canvas::target() const {
+    if (pixels_) return pixels_;
+    SDL_Window* const window = SDL_RenderGetWindow(&renderer_);
+    return window ? SDL_GetWindowSurface(window) : nullptr;
 }
 
 }  // namespace plumora

@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/core/geometry.h"
+#include "platform/render/row_team.h"
 #include "platform/render/sprite_cache.h"
 
 namespace plumora {
@@ -37,6 +40,8 @@ struct Stroke {
     bool blended = true;
     Color tint;
     std::uint8_t alpha = 0;
+    /// The sprite's, to draw it turned on the software renderer.
+    const std::vector<std::uint32_t>* premultiplied = nullptr;
 
     /// The whole pixels that it may touch.
     Rect footprint() const;
@@ -47,7 +52,8 @@ struct Stroke {
 /// The few drawing operations that a stage needs, on any of SDL's renderers.
 class Canvas {
 public:
-    explicit Canvas(SDL_Renderer& renderer);
+    /// `pixels` is the surface that a software renderer draws into, when it is not a window's.
+    explicit Canvas(SDL_Renderer& renderer, SDL_Surface* pixels = nullptr);
 
     PixelSize size() const;
     /// Starts a frame: all is black, and stays so outside `window`.
@@ -70,11 +76,17 @@ public:
 private:
     void clipTo(const Rect& window);
     std::optional<Stroke> copy(const Sprite& sprite, const Rect& texels, const Transform& toPixels) const;
+    void cropToTarget(Stroke& stroke) const;
     void stretchOnce(const Sprite& sprite, Stroke& stroke);
     SdlHandle<SDL_Texture> stretch(const Sprite& sprite, const Stroke& stroke);
+    const std::vector<std::uint32_t>* premultipliedOf(const Sprite& sprite) const;
+    bool turnItself(const Stroke& stroke);
+    SDL_Surface* target() const;
 
     SDL_Renderer& renderer_;
+    SDL_Surface* pixels_;
     bool keepsFrames_ = false;
+    std::unique_ptr<RowTeam> team_;  ///< On the software renderer.
 };
 
 }  // namespace plumora

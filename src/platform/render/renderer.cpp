@@ -39,8 +39,8 @@ std::string keyOf(std::string name, std::initializer_list<double> numbers) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer& target, AssetLibrary& assets, const Screen& screen)
-    : assets_(assets), screen_(screen), canvas_(target), pictures_(target), rasters_(target) {}
+Renderer::Renderer(SDL_Renderer& target, AssetLibrary& assets, const Screen& screen, SDL_Surface* pixels)
+    : assets_(assets), screen_(screen), canvas_(target, pixels), pictures_(target), rasters_(target) {}
 
 void Renderer::draw(std::initializer_list<const Stage*> stages, Pace pace) {
     pace_ = pace;

@@ -24,7 +24,8 @@ enum class Pace {
 /// not at all when it is the same.
 class Renderer {
 public:
-    Renderer(SDL_Renderer& target, AssetLibrary& assets, const Screen& screen);
+    /// `pixels` is the surface that a software renderer draws into, when it is not a window's.
+    Renderer(SDL_Renderer& target, AssetLibrary& assets, const Screen& screen, SDL_Surface* pixels = nullptr);
 
     /// Draws one frame, the bottom stage first, as large as the target is now.
     void draw(std::initializer_list<const Stage*> stages, Pace pace);

@@ -9,8 +9,13 @@ namespace {
 
 SdlHandle<SDL_Texture> upload(SDL_Renderer& renderer, const Bitmap& bitmap) {
     if (bitmap.empty()) return {};
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(&renderer, &info);
+    // The canvas reads the software renderer's sprites to turn them itself; elsewhere that would cost a copy.
+    const bool readable = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SdlHandle<SDL_Texture> texture{SDL_CreateTexture(
-        &renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, bitmap.width(), bitmap.height())};
+        &renderer, SDL_PIXELFORMAT_BGRA32, readable ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+        bitmap.width(), bitmap.height())};
     if (!texture) return {};
     SDL_UpdateTexture(texture.get(), nullptr, &bitmap.at(0, 0),
                       bitmap.width() * static_cast<int>(sizeof(Pixel)));

@@ -27,6 +27,8 @@ struct Sprite {
     bool opaque = false;
     /// Kept by the canvas; they go with the sprite.
     mutable std::vector<Stretch> stretches;
+    /// All its texels with their colours multiplied by their alpha, once the canvas has drawn it turned.
+    mutable std::vector<std::uint32_t> premultiplied;
 
     Rect texelsWithFrame() const { return {0, 0, texels.right + 1, texels.bottom + 1}; }
 };

@@ -26,7 +26,7 @@ struct Film {
     Platform& platform;
     SdlHandle<SDL_Surface> surface = bitmap.surface();
     SdlHandle<SDL_Renderer> target{SDL_CreateSoftwareRenderer(surface.get())};
-    Renderer renderer{*target, dynamic_cast<AssetLibrary&>(platform.assets), platform.screen};
+    Renderer renderer{*target, dynamic_cast<AssetLibrary&>(platform.assets), platform.screen, surface.get()};
 };
 
 /// How many pixels differ, and where the first one is.

@@ -32,7 +32,7 @@ struct RendererTest : testing::Test, PlatformRig {
     Bitmap film{{512, 384}};
     SdlHandle<SDL_Surface> surface = film.surface();
     SdlHandle<SDL_Renderer> target{SDL_CreateSoftwareRenderer(surface.get())};
-    Renderer renderer{*target, dynamic_cast<AssetLibrary&>(platform.assets), platform.screen};
+    Renderer renderer{*target, dynamic_cast<AssetLibrary&>(platform.assets), platform.screen, surface.get()};
 };
 
 TEST_F(RendererTest, TheKeptBackgroundFollowsItsPictureAndKeepsNothingOfWhatLayOnIt) {
