@@ -171,16 +171,14 @@ void Canvas::cropToTarget(Stroke& stroke) const {
 
 /// The software renderer stretches a sprite each time it draws it, which costs more than all the rest. So a
 /// sprite that is drawn upright at the same size twice running is stretched once, by the renderer itself, and
-/// then copied pixel for pixel. One that grows or shrinks is stretched as it goes.
+/// then copied pixel for pixel. One that grows or shrinks is stretched as it goes. That holds for those that
+/// span the screen too, such as a shade behind a window: SDL would stretch all of it for each small part of
+/// the frame drawn again, and only what is in sight is kept (`cropToTarget`).
 void Canvas::stretchOnce(const Sprite& sprite, Stroke& stroke) {
     constexpr std::size_t keptSizes = 2;  // A card that swells when tapped comes back to its size.
     const Size pixels{stroke.area.width(), stroke.area.height()};
     const bool stretched = pixels.width != stroke.texels.width() || pixels.height != stroke.texels.height();
-    // Those that span the screen are only ever drawn while they slide or fade in.
-    constexpr double largestShareOfTarget = 0.25;
-    const Size target = size().asSize();
-    const bool large = pixels.width * pixels.height > largestShareOfTarget * target.width * target.height;
-    if (!stretched || large || stroke.degrees != 0 || stroke.mirrored) return;
+    if (!stretched || stroke.degrees != 0 || stroke.mirrored) return;
     std::vector<Stretch>& stretches = sprite.stretches;
     auto known = std::ranges::find_if(stretches, [&](const Stretch& stretch) {
         return stretch.texels == stroke.texels && stretch.pixels == pixels;
@@ -190,10 +188,28 @@ void Canvas::stretchOnce(const Sprite& sprite, Stroke& stroke) {
         stretches.push_back({stroke.texels, pixels, {}});  // Wanted once; made if wanted again.
         return;
     }
-    if (!known->texture) known->texture = stretch(sprite, stroke);
-    if (!known->texture) return;
+    if (!known->texture) {
+        known->texture = stretch(sprite, stroke);
+        if (!known->texture) return;
+        known = dropLargeStretchesBut(stretches, known);
+    }
     stroke.texture = known->texture.get();
     stroke.texels = {0, 0, pixels.width, pixels.height};
+}
+
+/// Other sizes are kept for a sprite that comes back to them, as a card does after it swells; but not large
+/// ones, which a sprite passes through as it slides in at the screen's edge or is cut by it.
+std::vector<Stretch>::iterator Canvas::dropLargeStretchesBut(std::vector<Stretch>& stretches,
+                                                             std::vector<Stretch>::iterator kept) const {
+    constexpr double keptAsideShareOfTarget = 1.0 / 16;
+    const Size target = size().asSize();
+    Stretch current = std::move(*kept);
+    std::erase_if(stretches, [&](const Stretch& other) {
+        return !other.texture || other.pixels.width * other.pixels.height >
+                                     keptAsideShareOfTarget * target.width * target.height;
+    });
+    stretches.push_back(std::move(current));
+    return std::prev(stretches.end());
 }
 
 /// SDL takes an upright rectangle, which it mirrors and then turns about its centre. It is put on whole

@@ -78,6 +78,8 @@ private:
     std::optional<Stroke> copy(const Sprite& sprite, const Rect& texels, const Transform& toPixels) const;
     void cropToTarget(Stroke& stroke) const;
     void stretchOnce(const Sprite& sprite, Stroke& stroke);
+    std::vector<Stretch>::iterator dropLargeStretchesBut(std::vector<Stretch>& stretches,
+                                                         std::vector<Stretch>::iterator kept) const;
     SdlHandle<SDL_Texture> stretch(const Sprite& sprite, const Stroke& stroke);
     const std::vector<std::uint32_t>* premultipliedOf(const Sprite& sprite) const;
     bool turnItself(const Stroke& stroke);
