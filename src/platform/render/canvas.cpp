@@ -193,20 +193,23 @@ void Canvas::stretchOnce(const Sprite& sprite, Stroke& stroke) {
         if (!known->texture) return;
         known = dropLargeStretchesBut(stretches, known);
     }
+    known->lastFrame = frame_;
     stroke.texture = known->texture.get();
     stroke.texels = {0, 0, pixels.width, pixels.height};
 }
 
 /// Other sizes are kept for a sprite that comes back to them, as a card does after it swells; but not large
-/// ones, which a sprite passes through as it slides in at the screen's edge or is cut by it.
+/// ones, which a sprite passes through as it slides in at the screen's edge or is cut by it, unless this
+/// frame draws them too, at another place.
 std::vector<Stretch>::iterator Canvas::dropLargeStretchesBut(std::vector<Stretch>& stretches,
                                                              std::vector<Stretch>::iterator kept) const {
     constexpr double keptAsideShareOfTarget = 1.0 / 16;
     const Size target = size().asSize();
     Stretch current = std::move(*kept);
     std::erase_if(stretches, [&](const Stretch& other) {
-        return !other.texture || other.pixels.width * other.pixels.height >
-                                     keptAsideShareOfTarget * target.width * target.height;
+        const bool large =
+            other.pixels.width * other.pixels.height > keptAsideShareOfTarget * target.width * target.height;
+        return !other.texture || (large && other.lastFrame != frame_);
     });
     stretches.push_back(std::move(current));
     return std::prev(stretches.end());

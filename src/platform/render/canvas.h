@@ -56,6 +56,8 @@ public:
     explicit Canvas(SDL_Renderer& renderer, SDL_Surface* pixels = nullptr);
 
     PixelSize size() const;
+    /// Counts the frames, so that what a frame no longer draws can be let go.
+    void beginFrame() { ++frame_; }
     /// Starts a frame: all is black, and stays so outside `window`.
     void clear(const Rect& window);
     /// Keeps what `paint` draws as a whole frame, and does not show it. Null when the renderer cannot.
@@ -89,6 +91,7 @@ private:
     SDL_Surface* pixels_;
     bool keepsFrames_ = false;
     std::unique_ptr<RowTeam> team_;  ///< On the software renderer.
+    std::uint64_t frame_ = 0;
 };
 
 }  // namespace plumora

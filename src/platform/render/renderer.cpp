@@ -45,6 +45,7 @@ Renderer::Renderer(SDL_Renderer& target, AssetLibrary& assets, const Screen& scr
 void Renderer::draw(std::initializer_list<const Stage*> stages, Pace pace) {
     pace_ = pace;
     complete_ = true;
+    canvas_.beginFrame();
     view_ = screen_.toPixels(canvas_.size());
     window_ = view_(screen_.visible);
     const std::vector<Item> items = place(stages);

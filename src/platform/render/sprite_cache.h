@@ -17,6 +17,7 @@ struct Stretch {
     Rect texels;  ///< Of the sprite.
     Size pixels;
     SdlHandle<SDL_Texture> texture;  ///< Null while it is only wanted.
+    std::uint64_t lastFrame = 0;     ///< The canvas's count of frames when it was last drawn.
 };
 
 /// Artwork as a texture, inside a frame of one transparent texel.
