@@ -14,8 +14,10 @@ namespace plumora {
 /// A new, empty folder that goes away with the test.
 class TempFolder {
 public:
-    TempFolder() {
-        std::string name = std::filesystem::temp_directory_path() / "plumora-XXXXXX";
+    TempFolder() : TempFolder(std::filesystem::temp_directory_path()) {}
+    /// Inside `parent`.
+    explicit TempFolder(const std::filesystem::path& parent) {
+        std::string name = parent / "plumora-XXXXXX";
         if (!mkdtemp(name.data())) throw std::runtime_error{"cannot make a temporary folder"};
         path_ = name;
     }
@@ -36,6 +38,12 @@ public:
     std::string read(const std::string& name) const {
         std::ifstream file{path_ / name, std::ios::binary};
         return {std::istreambuf_iterator<char>{file}, {}};
+    }
+
+    /// Leaves it empty, as it began.
+    void clear() const {
+        for (const auto& entry : std::filesystem::directory_iterator{path_})
+            std::filesystem::remove_all(entry);
     }
 
     /// Every file in it, at any depth, named relative to it.

@@ -77,12 +77,6 @@ struct RestingScreen {
     std::function<void(Player&)> reach;  ///< From the screen before it.
 };
 
-void leaveGame(Player& player) {
-    player.waitForInput();
-    pressBack(player);
-    player.waitUntil([&] { return player.state() != ScreenState::Game && player.takesInput(); });
-}
-
 void tapPlay(Player& player) {
     player.waitForInput();
     player.tap("playArrow");

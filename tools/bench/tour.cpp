@@ -7,30 +7,24 @@
 namespace plumora {
 namespace {
 
-void leave(Player& player) {
-    player.waitForInput();
-    pressBack(player);
-    player.waitUntil([&] { return player.state() != ScreenState::Game && player.takesInput(); });
-}
-
 void visitParentsMenu(Player& player) {
     player.waitForInput();
     player.tap("forParentsButton");
     passGate(player);
     player.waitUntil([&] { return player.state() == ScreenState::ParentsMenu; });
-    leave(player);
+    leaveGame(player);
 }
 
 void playMatching(Player& player, const GameChoice& choice, int levels) {
     startGame(player, choice);
     MatchingPlayer{player}.winLevels(levels);
-    leave(player);
+    leaveGame(player);
 }
 
 void playDrill(Player& player, GameKind kind) {
     startGame(player, {.kind = kind});
     finishDrill(player, kind);
-    leave(player);
+    leaveGame(player);
 }
 
 }  // namespace

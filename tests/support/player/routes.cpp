@@ -84,6 +84,12 @@ void pressBack(Player& player) {
     variantOf(player).isTelevision() ? player.press("back") : player.tap("selectScreenBackButton");
 }
 
+void leaveGame(Player& player) {
+    player.waitForInput();
+    pressBack(player);
+    player.waitUntil([&] { return player.state() != ScreenState::Game && player.takesInput(); });
+}
+
 std::vector<int> readChallenge(const Player& player) {
     constexpr std::array<std::string_view, 10> names{"ZERO", "ONE", "TWO",   "THREE", "FOUR",
                                                      "FIVE", "SIX", "SEVEN", "EIGHT", "NINE"};

@@ -23,6 +23,8 @@ void startGame(Player& player, const GameChoice& choice);
 
 /// The back button, or on a television the back key.
 void pressBack(Player& player);
+/// Presses back out of a game or the parents' menu, and waits until the screen it leads to takes input.
+void leaveGame(Player& player);
 /// Waits for input, taps, and waits for input again.
 void tapWhenReady(Player& player, std::string_view name);
 
