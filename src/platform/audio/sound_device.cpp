@@ -4,6 +4,7 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <AL/efx.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -39,8 +40,10 @@ constexpr ALCint speakersRate = 32000;
 
 std::unique_ptr<SoundDevice> withContext(ALCdevice* device, std::vector<ALCint> attributes) {
     if (!device) return nullptr;
-    // Nothing in the game has a place in space, so headphones get the plain mix too.
-    attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0});
+    // Nothing in the game has a place in space, so headphones get the plain mix too. Nor does it use effects:
+    // without sends to them, each of the 256 voices that OpenAL keeps ready takes 3 KiB less.
+    attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE,
+                                         ALC_MAX_AUXILIARY_SENDS, 0, 0});
     if (ALCcontext* context = alcCreateContext(device, attributes.data())) {
         return std::make_unique<SoundDevice>(device, context);
     }

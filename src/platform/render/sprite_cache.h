@@ -48,6 +48,7 @@ public:
     /// Forgets a sprite that is done with; one that is still being made is let go once it is.
     void drop(const std::string& key);
     /// Drops the stalest sprites until the rest fit into `budgetBytes`, but none that this frame has used.
+    /// Those that it has not used let go of their stretched copies.
     void endFrame(std::size_t budgetBytes);
     std::size_t bytes() const { return bytes_; }
 

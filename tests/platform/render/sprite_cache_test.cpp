@@ -1,24 +1,34 @@
 #include "platform/render/sprite_cache.h"
 
+#include <limits>
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 namespace plumora {
 namespace {
 
-TEST(SpriteCache, KeepsWhatIsInUseAndDropsTheStalestBeyondItsBudget) {
+constexpr std::size_t noBudget = std::numeric_limits<std::size_t>::max();
+
+struct SpriteCacheTest : testing::Test {
+    /// Makes a small sprite, and notes that it did.
+    const Sprite& draw(char key) {
+        return cache.get({key}, [this, key] {
+            made += key;
+            return Artwork{Bitmap{{10, 10}}};
+        });
+    }
+
     Bitmap film{{1, 1}};
-    const auto surface = film.surface();
-    const SdlHandle<SDL_Renderer> renderer{SDL_CreateSoftwareRenderer(surface.get())};
+    SdlHandle<SDL_Surface> surface = film.surface();
+    SdlHandle<SDL_Renderer> renderer{SDL_CreateSoftwareRenderer(surface.get())};
     SpriteCache cache{*renderer};
     std::string made;
+};
+
+TEST_F(SpriteCacheTest, KeepsWhatIsInUseAndDropsTheStalestBeyondItsBudget) {
     const auto drawFrame = [&](const std::string& keys, std::size_t budgetBytes) {
-        for (const char key : keys) {
-            cache.get({key}, [&] {
-                made += key;
-                return Artwork{Bitmap{{10, 10}}};
-            });
-        }
+        for (const char key : keys) draw(key);
         cache.endFrame(budgetBytes);
     };
     drawFrame("aab", 0);
@@ -26,6 +36,19 @@ TEST(SpriteCache, KeepsWhatIsInUseAndDropsTheStalestBeyondItsBudget) {
     for (const auto* keys : {"a", "c", "a", "b"}) drawFrame(keys, roomForTwo);
     EXPECT_EQ(made, "abcb");
     EXPECT_EQ(cache.bytes(), roomForTwo);
+}
+
+TEST_F(SpriteCacheTest, ASpriteThatAFrameDoesNotDrawLetsGoOfItsStretchedCopiesButStays) {
+    const Sprite& drawn = draw('a');
+    const Sprite& leftBehind = draw('b');
+    for (const Sprite* sprite : {&drawn, &leftBehind}) sprite->stretches.emplace_back();
+    cache.endFrame(noBudget);
+    draw('a');
+    cache.endFrame(noBudget);
+    EXPECT_EQ(drawn.stretches.size(), 1U);
+    EXPECT_TRUE(leftBehind.stretches.empty());
+    draw('b');
+    EXPECT_EQ(made, "ab");
 }
 
 }  // namespace
