@@ -83,7 +83,8 @@ void SpriteCache::endFrame(std::size_t budgetBytes) {
         bytes_ -= stalest->second.bytes;
         entries_.erase(stalest);
     }
-    // A stretched copy costs as much memory as a frame's share of the screen, and is made again in two frames.
+    // A stretched copy costs as much memory as a frame's share of the screen, and is made again in two
+    // frames.
     for (auto& [key, entry] : entries_) {
         if (entry.lastFrame != frame_) entry.sprite.stretches.clear();
     }

@@ -226,5 +226,63 @@ TEST_F(DrawingByAreasOnce, ASpriteStretchedOnceLooksAsOneStretchedEveryFrame) {
     EXPECT_EQ(differences(film.bitmap, stretchedEveryFrame), "");
 }
 
+/// SDL's windows, in memory, for as long as it lives.
+struct UnseenVideo {
+    UnseenVideo() {
+        // Over the choice of drivers that a window host may have left behind.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        SDL_InitSubSystem(SDL_INIT_VIDEO);
+    }
+    ~UnseenVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    UnseenVideo(const UnseenVideo&) = delete;
+    UnseenVideo& operator=(const UnseenVideo&) = delete;
+};
+
+/// A window that nobody sees, drawn into as the window host does: by areas, on its own pixels.
+struct DrawingByAreasInAWindow : testing::Test, UnseenVideo, PlatformRig {
+    DrawingByAreasInAWindow() {
+        paint("resources/wall.png", {512, 384}, stripes);
+        paint("resources/card.png", {40, 56}, card);
+    }
+
+    /// Every frame drawn in the window must equal the same frame drawn whole, at the window's size; only the
+    /// first is drawn whole there.
+    void expectSameFrames(int frames) {
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(window.get(), &width, &height);
+        ASSERT_TRUE(target) << SDL_GetError();
+        Film whole{platform, {width, height}};
+        for (int frame = 0; frame < frames; ++frame) {
+            host.wait(tickLength);
+            renderer.draw({&platform.stage}, Pace::Still);
+            SDL_RenderFlush(target.get());
+            double changed = 0;
+            for (const Rect& area : renderer.changes()) changed += area.width() * area.height();
+            EXPECT_EQ(changed >= width * height, frame == 0) << "frame " << frame;
+            whole.draw({&platform.stage}, true);
+            ASSERT_EQ(differences(Bitmap::copyOf(SDL_GetWindowSurface(window.get())), whole.bitmap), "")
+                << "frame " << frame << " at " << width << "x" << height;
+        }
+    }
+
+    SdlHandle<SDL_Window> window{
+        SDL_CreateWindow("", 0, 0, 512, 384, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE)};
+    SdlHandle<SDL_Renderer> target{SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE)};
+    Renderer renderer{*target, dynamic_cast<AssetLibrary&>(platform.assets), platform.screen};
+};
+
+TEST_F(DrawingByAreasInAWindow, AResizedWindowIsDrawnWholeAndThenByAreasAtItsNewSize) {
+    root.addImage({"wall.png", {512, 384}}).setPosition({256, 192});
+    const Node swaying = root.addImage({"card.png", {40, 56}}).setPosition({400, 190}).setRotation(12);
+    scope.everyFrame([swaying, frame = 0]() mutable { swaying.setX(400 + 2.5 * std::sin(++frame / 30.0)); });
+    expectSameFrames(20);
+    for (const PixelSize size : {PixelSize{800, 450}, PixelSize{300, 400}}) {
+        SDL_SetWindowSize(window.get(), size.width, size.height);
+        SDL_PumpEvents();  // The renderer learns of it as the window host's does.
+        expectSameFrames(40);
+    }
+}
+
 }  // namespace
 }  // namespace plumora
