@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include "platform/render/faint_copy.h"
 #include "platform/render/turned_copy.h"
 
 namespace plumora {
@@ -146,7 +147,19 @@ std::optional<Stroke> Canvas::draw(const Sprite& sprite, const Placement& placem
     if (keepsFrames_) stretchOnce(sprite, *stroke);
     if (keepsFrames_ && (stroke->degrees != 0 || stroke->mirrored))
         stroke->premultiplied = premultipliedOf(sprite);
+    stroke->faint = keepsFrames_ && stroke->texture == sprite.texture.get() && isFaint(*stroke);
     return stroke;
+}
+
+/// SDL blends a faint or tinted sprite several times slower than a plain one, and on one core; a screen's
+/// backdrop, and the pictures that come and go with it, fade in and out at their own size.
+bool Canvas::isFaint(const Stroke& stroke) {
+    constexpr double fromPixels = 40'000;
+    const bool asItIs = stroke.degrees == 0 && !stroke.mirrored &&
+                        stroke.texels.width() == stroke.area.width() &&
+                        stroke.texels.height() == stroke.area.height();
+    const bool modulated = stroke.alpha != SDL_ALPHA_OPAQUE || stroke.tint != Color{};
+    return asItIs && modulated && stroke.blended && stroke.area.width() * stroke.area.height() >= fromPixels;
 }
 
 /// SDL stretches all of a sprite before it clips it. So one that reaches far beyond the target, like a strip
@@ -232,6 +245,7 @@ std::optional<Stroke> Canvas::copy(const Sprite& sprite, const Rect& texels,
 
 void Canvas::perform(const Stroke& stroke) {
     if ((stroke.degrees != 0 || stroke.mirrored) && turnItself(stroke)) return;
+    if (stroke.faint && blendFaintItself(stroke)) return;
     if (!stroke.texture) {
         SDL_SetRenderDrawColor(&renderer_, stroke.tint.r, stroke.tint.g, stroke.tint.b, stroke.alpha);
         const auto area = convert<SDL_FRect>(stroke.area);
@@ -291,6 +305,24 @@ bool Canvas::turnItself(const Stroke& stroke) {
                        .tint = stroke.tint,
                        .alpha = stroke.alpha},
                       *onto, clip, team_.get());
+}
+
+/// From the texels that the software renderer's streaming texture keeps in memory.
+bool Canvas::blendFaintItself(const Stroke& stroke) {
+    SDL_Surface* const onto = target();
+    if (!onto || SDL_GetRenderTarget(&renderer_) != nullptr) return false;
+    SDL_RenderFlush(&renderer_);  // What was drawn before lies beneath.
+    void* pixels = nullptr;
+    int pitch = 0;
+    const auto part = convert<SDL_Rect>(stroke.texels);
+    if (SDL_LockTexture(stroke.texture, &part, &pixels, &pitch) != 0) return false;
+    SDL_Rect clip{0, 0, onto->w, onto->h};
+    if (SDL_RenderIsClipEnabled(&renderer_)) SDL_RenderGetClipRect(&renderer_, &clip);
+    const bool drawn = drawFaint({static_cast<const std::uint8_t*>(pixels), pitch, part.w, part.h},
+                                 {.area = stroke.area, .tint = stroke.tint, .alpha = stroke.alpha}, *onto,
+                                 clip, team_.get());
+    SDL_UnlockTexture(stroke.texture);
+    return drawn;
 }
 
 SDL_Surface* Canvas::target() const {

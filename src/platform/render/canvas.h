@@ -42,6 +42,8 @@ struct Stroke {
     std::uint8_t alpha = 0;
     /// The sprite's, to draw it turned on the software renderer.
     const std::vector<std::uint32_t>* premultiplied = nullptr;
+    /// Large, upright at its own size, and faint or tinted: blended by the canvas on the software renderer.
+    bool faint = false;
 
     /// The whole pixels that it may touch.
     Rect footprint() const;
@@ -85,6 +87,8 @@ private:
     SdlHandle<SDL_Texture> stretch(const Sprite& sprite, const Stroke& stroke);
     const std::vector<std::uint32_t>* premultipliedOf(const Sprite& sprite) const;
     bool turnItself(const Stroke& stroke);
+    bool blendFaintItself(const Stroke& stroke);
+    static bool isFaint(const Stroke& stroke);
     SDL_Surface* target() const;
 
     SDL_Renderer& renderer_;

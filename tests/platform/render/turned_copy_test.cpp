@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/bitmap.h"
+#include "platform/render/faint_copy.h"
 
 namespace plumora {
 namespace {
@@ -139,6 +140,53 @@ TEST(TurnedCopyInParts, GivesThePixelsOfOneDrawnWhole) {
     EXPECT_EQ(between(inParts, whole).mean, 0);
     RowTeam team{3};
     EXPECT_EQ(between(drawnHere(from, turn, {0, 0, 160, 160}, &team), whole).mean, 0);
+}
+
+/// The sprite as it is, not premultiplied, as the canvas hands a faint one.
+TexelsView straight(const Bitmap& bitmap) {
+    return {reinterpret_cast<const std::uint8_t*>(&bitmap.at(0, 0)),
+            bitmap.width() * static_cast<int>(sizeof(Pixel)), bitmap.width(), bitmap.height()};
+}
+
+Bitmap drawnFaint(const Bitmap& from, const Turn& look, SDL_Rect clip, RowTeam* team = nullptr) {
+    Bitmap onto = backdrop();
+    const SdlHandle<SDL_Surface> surface = onto.surface();
+    EXPECT_TRUE(drawFaint(straight(from), look, *surface, clip, team));
+    return onto;
+}
+
+struct FaintCopy : testing::TestWithParam<Case> {};
+
+TEST_P(FaintCopy, BlendsAsSdlDoes) {
+    Bitmap from = sprite();
+    const Turn& look = GetParam().turn;
+    const Difference difference = between(drawnFaint(from, look, {0, 0, 160, 160}), drawnBySdl(from, look));
+    EXPECT_LT(difference.mean, 0.5);
+    EXPECT_EQ(difference.farOff, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, FaintCopy,
+                         testing::Values(Case{"Faint", {{40, 30, 80, 86}, 0, false, white, 90}},
+                                         Case{"Tinted", {{40, 30, 80, 86}, 0, false, {255, 128, 0}}},
+                                         Case{"TintedFaintAndCutByTheEdge",
+                                              {{137, 121, 177, 177}, 0, false, {40, 200, 90}, 200}}),
+                         [](const auto& info) { return std::string{info.param.name}; });
+
+/// Four pixels are blended at once, and the rest one by one: wherever a part of a frame starts, and whichever
+/// thread draws a row, a pixel comes out the same.
+TEST(FaintCopyInParts, GivesThePixelsOfOneDrawnWhole) {
+    const Bitmap from = sprite();
+    const Turn look{{41, 13, 81, 69}, 0, false, {255, 128, 0}, 150};
+    Bitmap inParts = backdrop();
+    const SdlHandle<SDL_Surface> surface = inParts.surface();
+    for (const SDL_Rect part :
+         {SDL_Rect{0, 0, 63, 160}, SDL_Rect{63, 0, 97, 41}, SDL_Rect{63, 41, 97, 119}}) {
+        drawFaint(straight(from), look, *surface, part);
+    }
+    const Bitmap whole = drawnFaint(from, look, {0, 0, 160, 160});
+    EXPECT_EQ(between(inParts, whole).mean, 0);
+    RowTeam team{3};
+    EXPECT_EQ(between(drawnFaint(from, look, {0, 0, 160, 160}, &team), whole).mean, 0);
 }
 
 }  // namespace
