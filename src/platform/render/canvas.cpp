@@ -24,6 +24,16 @@ Uint8 alphaByte(double alpha) {
     return static_cast<Uint8>(std::lround(alpha * SDL_ALPHA_OPAQUE));
 }
 
+/// `onto`, with all that SDL was still to draw beneath now on it, and the clip; null while SDL draws into a
+/// texture, or where the target is not in memory.
+SDL_Surface* readyToDrawOn(SDL_Renderer& renderer, SDL_Surface* onto, SDL_Rect& clip) {
+    if (!onto || SDL_GetRenderTarget(&renderer) != nullptr) return nullptr;
+    SDL_RenderFlush(&renderer);
+    clip = {0, 0, onto->w, onto->h};
+    if (SDL_RenderIsClipEnabled(&renderer)) SDL_RenderGetClipRect(&renderer, &clip);
+    return onto;
+}
+
 }  // namespace
 
 Rect rounded(const Rect& rect) {
@@ -154,7 +164,7 @@ std::optional<Stroke> Canvas::draw(const Sprite& sprite, const Placement& placem
 /// SDL blends a faint or tinted sprite several times slower than a plain one, and on one core; a screen's
 /// backdrop, and the pictures that come and go with it, fade in and out at their own size.
 bool Canvas::isFaint(const Stroke& stroke) {
-    constexpr double fromPixels = 40'000;
+    constexpr double fromPixels = RowTeam::sharedFromPixels;  // Below it SDL is as quick as one core here.
     const bool asItIs = stroke.degrees == 0 && !stroke.mirrored &&
                         stroke.texels.width() == stroke.area.width() &&
                         stroke.texels.height() == stroke.area.height();
@@ -288,16 +298,14 @@ const std::vector<std::uint32_t>* Canvas::premultipliedOf(const Sprite& sprite) 
 /// On the software renderer, a sprite that is turned or mirrored is drawn here rather than by SDL, which
 /// would make a turned copy of the whole sprite each time, however little of it the clip lets through.
 bool Canvas::turnItself(const Stroke& stroke) {
-    SDL_Surface* const onto = stroke.premultiplied ? target() : nullptr;
-    if (!onto || SDL_GetRenderTarget(&renderer_) != nullptr) return false;
-    SDL_RenderFlush(&renderer_);  // What was drawn before lies beneath.
+    SDL_Rect clip{};
+    SDL_Surface* const onto = stroke.premultiplied ? readyToDrawOn(renderer_, target(), clip) : nullptr;
+    if (!onto) return false;
     int width = 0;
     SDL_QueryTexture(stroke.texture, nullptr, nullptr, &width, nullptr);
     const auto texels = convert<SDL_Rect>(stroke.texels);
     const auto* first = reinterpret_cast<const std::uint8_t*>(
         stroke.premultiplied->data() + static_cast<std::ptrdiff_t>(texels.y) * width + texels.x);
-    SDL_Rect clip{0, 0, onto->w, onto->h};
-    if (SDL_RenderIsClipEnabled(&renderer_)) SDL_RenderGetClipRect(&renderer_, &clip);
     return drawTurned({first, width * static_cast<int>(sizeof(std::uint32_t)), texels.w, texels.h},
                       {.area = stroke.area,
                        .degrees = stroke.degrees,
@@ -309,15 +317,12 @@ bool Canvas::turnItself(const Stroke& stroke) {
 
 /// From the texels that the software renderer's streaming texture keeps in memory.
 bool Canvas::blendFaintItself(const Stroke& stroke) {
-    SDL_Surface* const onto = target();
-    if (!onto || SDL_GetRenderTarget(&renderer_) != nullptr) return false;
-    SDL_RenderFlush(&renderer_);  // What was drawn before lies beneath.
+    SDL_Rect clip{};
+    SDL_Surface* const onto = readyToDrawOn(renderer_, target(), clip);
     void* pixels = nullptr;
     int pitch = 0;
     const auto part = convert<SDL_Rect>(stroke.texels);
-    if (SDL_LockTexture(stroke.texture, &part, &pixels, &pitch) != 0) return false;
-    SDL_Rect clip{0, 0, onto->w, onto->h};
-    if (SDL_RenderIsClipEnabled(&renderer_)) SDL_RenderGetClipRect(&renderer_, &clip);
+    if (!onto || SDL_LockTexture(stroke.texture, &part, &pixels, &pitch) != 0) return false;
     const bool drawn = drawFaint({static_cast<const std::uint8_t*>(pixels), pitch, part.w, part.h},
                                  {.area = stroke.area, .tint = stroke.tint, .alpha = stroke.alpha}, *onto,
                                  clip, team_.get());

@@ -135,13 +135,7 @@ bool drawFaint(const TexelsView& from, const Turn& look, SDL_Surface& onto, SDL_
             for (; x < end; ++x) row[x] = blended(row[x], texels + 4 * (x - area.x), tinted, keepsAlpha);
         }
     };
-    // Below this, waking the team costs more than it spares.
-    constexpr int sharedFromPixels = 40'000;
-    if (team && drawn.w * drawn.h >= sharedFromPixels) {
-        team->share(drawn.y, drawn.y + drawn.h, drawRows);
-    } else {
-        drawRows(drawn.y, drawn.y + drawn.h);
-    }
+    RowTeam::draw(team, 1.0 * drawn.w * drawn.h, drawn.y, drawn.y + drawn.h, drawRows);
     return true;
 }
 

@@ -15,6 +15,14 @@ RowTeam::~RowTeam() {
     for (std::thread& helper : helpers_) helper.join();
 }
 
+void RowTeam::draw(RowTeam* team, double pixels, int first, int end, const Rows& rows) {
+    if (team && pixels >= sharedFromPixels) {
+        team->share(first, end, rows);
+    } else {
+        rows(first, end);
+    }
+}
+
 void RowTeam::share(int first, int end, const Rows& rows) {
     {
         const std::scoped_lock lock{mutex_};

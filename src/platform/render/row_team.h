@@ -23,6 +23,12 @@ public:
 
     void share(int first, int end, const Rows& rows);
 
+    /// Below this many pixels, waking a team costs more than it spares.
+    static constexpr double sharedFromPixels = 40'000;
+    /// Shares the rows out when `team` is there and the drawing covers `pixels` or more; else draws them
+    /// here.
+    static void draw(RowTeam* team, double pixels, int first, int end, const Rows& rows);
+
 private:
     void help(int place);
     void drawBand(int place) const;

@@ -303,13 +303,7 @@ bool drawTurned(const TexelsView& from, const Turn& turn, SDL_Surface& onto, SDL
         }
     };
     const auto [firstRow, endRow] = rowsOf(turn, clip);
-    // Below this, waking the team costs more than it spares.
-    constexpr double sharedFromPixels = 40'000;
-    if (team && turn.area.width() * turn.area.height() >= sharedFromPixels) {
-        team->share(firstRow, endRow, drawRows);
-    } else {
-        drawRows(firstRow, endRow);
-    }
+    RowTeam::draw(team, turn.area.width() * turn.area.height(), firstRow, endRow, drawRows);
     return true;
 }
 
