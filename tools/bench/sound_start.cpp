@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <functional>
+#include <iterator>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -11,7 +14,9 @@ namespace {
 
 constexpr int runs = 3;
 constexpr Duration shortestMusic = 5s;  // The game loops only its music, which is longer.
-constexpr auto titleShown = 1s;         // From the first tap to the next screen's first sound, at the least.
+constexpr Duration titleShown = 1s;     // From the first tap to the next screen's first sound, at the least.
+constexpr std::string_view menuMusic = "Audio/introMenu.mp3";
+constexpr std::string_view click = "Audio/click.mp3";  // Prepared as the game prepares it.
 
 struct SlowestStarts {
     double music = 0;
@@ -19,9 +24,18 @@ struct SlowestStarts {
     double others = 0;
 };
 
-/// Each sound played for the first time, as the game does it: the menu music at the title, then a click,
-/// and the rest later. Timed from the call until the speakers have it; after that they take the same time
-/// for every sound, their next block.
+/// The mixer hands changes to the speakers once a tick, as the game's clock runs.
+void tickFor(Mixer& mixer, Duration span) {
+    for (Duration elapsed{}; elapsed < span; elapsed += tickLength) {
+        std::this_thread::sleep_for(tickLength);
+        mixer.commit();
+    }
+}
+
+/// Each sound played for the first time, as the game does it: the menu music as it starts, then the names of
+/// all sounds and the click prepared, a click on the title, and the rest later, the other music all in one tick as a game starts
+/// its layers. Timed from the call until the speakers have it; after that they take the same time for every
+/// sound, their next block.
 SlowestStarts slowestStarts() {
     const PlatformConfig config = parseOptions({}, HostKind::Window).platform;
     const Files files{config.resources, config.documents};
@@ -32,10 +46,9 @@ SlowestStarts slowestStarts() {
     std::vector<std::string> names = files.listResources("Audio");
     std::erase_if(names,
                   [](const std::string& name) { return !name.ends_with(".mp3") && !name.ends_with(".wav"); });
-    mixer.load(names);
-    const auto startMs = [&](const std::string& name, Repeat repeat) {
+    const auto timedMs = [&](const std::function<void()>& play) {
         const Stopwatch watch;
-        mixer.play(name, 1, repeat);
+        play();
         mixer.commit();
         return watch.elapsedMs();
     };
@@ -44,13 +57,23 @@ SlowestStarts slowestStarts() {
         return length && *length > shortestMusic;
     };
     SlowestStarts slowest;
+    slowest.music = timedMs([&] { mixer.play(menuMusic, 1, Repeat::Forever); });
+    mixer.load(names);
+    mixer.prepare(click);
+    tickFor(mixer, titleShown);
+    slowest.firstSound = timedMs([&] { mixer.play(click, 2); });
+    tickFor(mixer, titleShown);
+    std::vector<std::string> music;
+    std::ranges::copy_if(names, std::back_inserter(music),
+                         [&](const std::string& name) { return isMusic(name) && name != menuMusic; });
+    slowest.music = std::max(slowest.music, timedMs([&] {
+        int channel = 2;
+        for (const std::string& name : music) mixer.play(name, ++channel, Repeat::Forever);
+    }));
+    tickFor(mixer, titleShown);
     for (const std::string& name : names) {
-        if (isMusic(name)) slowest.music = std::max(slowest.music, startMs(name, Repeat::Forever));
-    }
-    slowest.firstSound = startMs("Audio/click.mp3", Repeat::Once);
-    std::this_thread::sleep_for(titleShown);
-    for (const std::string& name : names) {
-        if (!isMusic(name)) slowest.others = std::max(slowest.others, startMs(name, Repeat::Once));
+        if (std::ranges::find(music, name) == music.end() && name != menuMusic)
+            slowest.others = std::max(slowest.others, timedMs([&] { mixer.play(name, 1); }));
     }
     return slowest;
 }

@@ -78,6 +78,11 @@ void Mixer::load(std::span<const std::string> files) {
     if (auto* speakers = state_->open(Output::Device)) speakers->load(files);
 }
 
+void Mixer::prepare(std::string_view file) {
+    state_->library.length(file);
+    if (auto* speakers = state_->open(Output::Device)) speakers->prepare(file);
+}
+
 void Mixer::play(std::string_view file, int channel, Repeat repeat) {
     if (isChannel(channel)) state_->start(file, channel, repeat);
 }

@@ -43,18 +43,22 @@ std::optional<Duration> readSoundLength(const std::filesystem::path& file) {
     return sound->length();
 }
 
-std::optional<DecodedSound> decodeSound(const std::filesystem::path& file) {
+std::optional<DecodedSound> decodeSound(const std::filesystem::path& file, std::int64_t mostFrames) {
     const auto sound = open(file);
     if (!sound) return std::nullopt;
 
     const int channels = sound->info.channels;
     DecodedSound decoded{channels, sound->info.samplerate};
-    decoded.samples.reserve(sound->info.frames * channels);
+    // The header may count a little less than there is, so a whole sound is read to its end.
+    const sf_count_t wanted = mostFrames;
+    decoded.samples.reserve(std::min<sf_count_t>(sound->info.frames, wanted) * channels);
     // By whole frames: a file may end in half a frame, and the device refuses every sound that does.
     std::array<float, samplesPerRead> block{};
     const sf_count_t framesPerRead = block.size() / channels;
-    for (sf_count_t frames = 0;
-         (frames = sf_readf_float(sound->file.get(), block.data(), framesPerRead)) > 0;) {
+    for (sf_count_t done = 0, frames = 0;
+         done < wanted &&
+         (frames = sf_readf_float(sound->file.get(), block.data(), std::min(framesPerRead, wanted - done))) > 0;
+         done += frames) {
         std::transform(block.begin(), block.begin() + frames * channels, std::back_inserter(decoded.samples),
                        toSixteenBits);
     }

@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::size_t maxThreads = 3;
 constexpr Duration longestDecodedAhead = 5s;  // Quick enough, and leaves cores for drawing meanwhile.
+constexpr std::int64_t leadInFrames = 4096;   // As much as a stream decodes at a time.
 
 /// Calls `work` once with each index below `count`, and returns when all are done.
 void inParallel(std::size_t count, const std::function<void(std::size_t)>& work) {
@@ -44,10 +45,13 @@ ALuint upload(const DecodedSound& sound) {
 
 }  // namespace
 
-std::optional<Duration> SoundLibrary::length(std::string_view name) {
-    Sound& sound = find(name);
-    if (!sound.length) sound.length = readSoundLength(sound.file);
-    return sound.length;
+const LeadIn* SoundLibrary::leadInOf(Sound& sound) {
+    std::call_once(sound.leadingIn, [&sound] {
+        const auto start = decodeSound(sound.file, leadInFrames);
+        if (!start || start->samples.empty()) return;
+        sound.leadIn = {upload(*start), std::ssize(start->samples) / start->channels};
+    });
+    return sound.leadIn.buffer == AL_NONE ? nullptr : &sound.leadIn;
 }
 
 void SoundLibrary::expect(std::span<const std::string> names) {
@@ -58,9 +62,14 @@ void SoundLibrary::expect(std::span<const std::string> names) {
 std::future<void> SoundLibrary::decodeExpected() {
     return std::async(std::launch::async, [sounds = std::exchange(expected_, {})] {
         inParallel(sounds.size(), [&](std::size_t index) {
-            // Music is decoded as it plays, and only the music is that long.
-            const auto length = readSoundLength(sounds[index]->file);
-            if (length && *length <= longestDecodedAhead) decoded(*sounds[index]);
+            // Music is decoded as it plays, and only the music is that long; a loop is longer than its lead-in.
+            const auto length = lengthOf(*sounds[index]);
+            if (!length) return;
+            if (*length <= longestDecodedAhead) {
+                decoded(*sounds[index]);
+            } else {
+                leadInOf(*sounds[index]);
+            }
         });
     });
 }
@@ -70,6 +79,11 @@ SoundLibrary::Sound& SoundLibrary::find(std::string_view name) {
     Sound& sound = sounds_[std::string{name}];
     sound.file = files_.path(Folder::Resources, name).value_or("");
     return sound;
+}
+
+std::optional<Duration> SoundLibrary::lengthOf(Sound& sound) {
+    std::call_once(sound.readingHeader, [&sound] { sound.length = readSoundLength(sound.file); });
+    return sound.length;
 }
 
 ALuint SoundLibrary::decoded(Sound& sound) {

@@ -35,11 +35,16 @@ SoundOutput::SoundOutput(std::unique_ptr<SoundDevice> device, SoundLibrary& libr
 
 void SoundOutput::load(std::span<const std::string> names) {
     library_.expect(names);
-    awaitingLoad_ = true;
+    loading_ = Loading::Awaited;
 }
 
 void SoundOutput::follow(std::span<const MixerChannel> channels, Duration now) {
     device_->select();
+    // A tick after the first sound that is not a loop, which then need not wait for a thread to start.
+    if (loading_ == Loading::Due) {
+        decodingAhead_ = library_.decodeExpected();
+        loading_ = Loading::None;
+    }
     alDeferUpdatesSOFT();
     std::vector<ALuint> starting;
     for (const MixerChannel& channel : channels) {
@@ -51,8 +56,10 @@ void SoundOutput::follow(std::span<const MixerChannel> channels, Duration now) {
         }
         setGain(voice.source, channel.volumeAt(now));
     }
+    // A loop that starts now holds its lead-in, and is read further in the next tick.
     for (const auto& [id, voice] : voices_) {
-        if (voice.stream) voice.stream->refill(voice.source);
+        if (voice.stream && std::ranges::find(starting, voice.source) == starting.end())
+            voice.stream->refill(voice.source);
     }
     releaseCutVoices(channels, now);
     startTogether(starting);
@@ -84,15 +91,19 @@ void SoundOutput::seek(const Voice& voice, const Playback& playback, Duration no
     }
 }
 
-/// Short sounds are decoded whole when they are first played, and loops as they play.
+/// Short sounds are decoded whole when they are first played, and loops as they play, after their lead-in.
 void SoundOutput::makeSource(const Playback& playback, Voice& voice) {
     ALuint& source = voice.source;
     alGenSources(1, &source);
-    if (playback.loops) voice.stream = SoundStream::open(library_.file(playback.sound), true);
+    if (playback.loops) {
+        const std::filesystem::path& file = library_.file(playback.sound);
+        const LeadIn* leadIn = library_.leadIn(playback.sound);
+        voice.stream = leadIn ? SoundStream::after(*leadIn, file, true) : SoundStream::open(file, true);
+    }
     if (voice.stream) {
         voice.stream->queueOn(source);
     } else {
-        if (std::exchange(awaitingLoad_, false)) loading_ = library_.decodeExpected();
+        if (loading_ == Loading::Awaited) loading_ = Loading::Due;
         alSourcei(source, AL_BUFFER, static_cast<ALint>(library_.buffer(playback.sound)));
         alSourcei(source, AL_LOOPING, playback.loops ? AL_TRUE : AL_FALSE);
     }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <AL/al.h>
@@ -24,8 +25,10 @@ public:
     SoundOutput(std::unique_ptr<SoundDevice> device, SoundLibrary& library);
 
     const SoundDevice& device() const { return *device_; }
-    /// Decodes the sounds ahead once the first that is not a loop is played.
+    /// Decodes the sounds ahead once the first that is not a loop has been played.
     void load(std::span<const std::string> names);
+    /// Decodes a short sound now.
+    void prepare(std::string_view name) { library_.buffer(name); }
 
     /// Starts the new playbacks from their beginning, lets go of those that were cut, and sets the volumes.
     void follow(std::span<const MixerChannel> channels, Duration now);
@@ -46,8 +49,9 @@ private:
     std::unique_ptr<SoundDevice> device_;
     SoundLibrary& library_;
     std::map<std::uint64_t, Voice> voices_;  ///< By playback.
-    bool awaitingLoad_ = false;
-    std::future<void> loading_;  ///< After the device, so that the loading ends before that closes.
+    enum class Loading { None, Awaited, Due };
+    Loading loading_ = Loading::None;
+    std::future<void> decodingAhead_;  ///< After the device, so that the decoding ends before that closes.
 };
 
 }  // namespace plumora

@@ -20,20 +20,30 @@ constexpr sf_count_t framesPerBuffer = 4096;
 struct SoundStream::File {
     std::unique_ptr<SNDFILE, decltype(&sf_close)> handle{nullptr, sf_close};
     SF_INFO info{};
+
+    static std::unique_ptr<File> open(const std::filesystem::path& path) {
+        auto file = std::make_unique<File>();
+        file->handle.reset(sf_open(path.c_str(), SFM_READ, &file->info));
+        const SF_INFO& info = file->info;
+        if (!file->handle || info.channels < 1 || info.channels > 2 || info.frames <= 0) return nullptr;
+        return file;
+    }
 };
 
 std::unique_ptr<SoundStream> SoundStream::open(const std::filesystem::path& path, bool loops) {
-    auto file = std::make_unique<File>();
-    file->handle.reset(sf_open(path.c_str(), SFM_READ, &file->info));
-    const SF_INFO& info = file->info;
-    if (!file->handle || info.channels < 1 || info.channels > 2 || info.frames <= 0) return nullptr;
-    return std::unique_ptr<SoundStream>{new SoundStream{std::move(file), loops}};
+    auto file = File::open(path);
+    if (!file) return nullptr;
+    return std::unique_ptr<SoundStream>{new SoundStream{path, std::move(file), loops, {}}};
 }
 
-SoundStream::SoundStream(std::unique_ptr<File> file, bool loops)
-    : file_(std::move(file)),
-      loops_(loops),
-      block_(static_cast<std::size_t>(framesPerBuffer * file_->info.channels)) {
+std::unique_ptr<SoundStream> SoundStream::after(const LeadIn& leadIn, const std::filesystem::path& path,
+                                                bool loops) {
+    return std::unique_ptr<SoundStream>{new SoundStream{path, nullptr, loops, leadIn}};
+}
+
+SoundStream::SoundStream(std::filesystem::path path, std::unique_ptr<File> file, bool loops, LeadIn leadIn)
+    : path_(std::move(path)), file_(std::move(file)), loops_(loops), leadIn_(leadIn) {
+    if (file_) block_.resize(static_cast<std::size_t>(framesPerBuffer * file_->info.channels));
     alGenBuffers(static_cast<ALsizei>(buffers_.size()), buffers_.data());
 }
 
@@ -42,12 +52,19 @@ SoundStream::~SoundStream() {
 }
 
 void SoundStream::queueOn(ALuint source, Duration offset) {
+    ended_ = false;
+    idle_.assign(buffers_.begin(), buffers_.end());
+    if (offset == Duration{} && leadIn_.buffer != AL_NONE) {
+        alSourceQueueBuffers(source, 1, &leadIn_.buffer);
+        resumeAt_ = leadIn_.frames;
+        if (file_) seek(resumeAt_);
+        return;
+    }
+    if (!openFile()) return;
     const SF_INFO& info = file_->info;
     const auto frame =
         static_cast<sf_count_t>(std::chrono::duration<double>(offset).count() * info.samplerate);
-    sf_seek(file_->handle.get(), loops_ ? frame % info.frames : std::min(frame, info.frames), SEEK_SET);
-    ended_ = false;
-    idle_.assign(buffers_.begin(), buffers_.end());
+    seek(loops_ ? frame % info.frames : std::min(frame, info.frames));
     queueOne(source);  // The rest follow tick by tick, so that no tick decodes much.
 }
 
@@ -57,7 +74,7 @@ void SoundStream::refill(ALuint source) {
     for (; played > 0; --played) {
         ALuint buffer = AL_NONE;
         alSourceUnqueueBuffers(source, 1, &buffer);
-        idle_.push_back(buffer);
+        if (buffer != leadIn_.buffer) idle_.push_back(buffer);  // The lead-in is not this stream's to refill.
     }
     queueOne(source);
     ALint state = AL_STOPPED;
@@ -67,8 +84,24 @@ void SoundStream::refill(ALuint source) {
     if (state == AL_STOPPED && queued > 0) alSourcePlay(source);  // It ran dry while the game stalled.
 }
 
+bool SoundStream::openFile() {
+    if (file_) return true;
+    file_ = File::open(path_);
+    if (!file_) {
+        ended_ = true;
+        return false;
+    }
+    block_.resize(static_cast<std::size_t>(framesPerBuffer * file_->info.channels));
+    seek(resumeAt_);
+    return true;
+}
+
+void SoundStream::seek(std::int64_t frame) {
+    sf_seek(file_->handle.get(), frame, SEEK_SET);
+}
+
 void SoundStream::queueOne(ALuint source) {
-    if (idle_.empty() || !fill(idle_.back())) return;
+    if (idle_.empty() || ended_ || !openFile() || !fill(idle_.back())) return;
     alSourceQueueBuffers(source, 1, &idle_.back());
     idle_.pop_back();
 }
