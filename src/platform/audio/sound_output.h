@@ -49,6 +49,7 @@ private:
     std::unique_ptr<SoundDevice> device_;
     SoundLibrary& library_;
     std::map<std::uint64_t, Voice> voices_;  ///< By playback.
+    /// Named sounds wait for the first sound that is not a loop, and are decoded from the tick after it.
     enum class Loading { None, Awaited, Due };
     Loading loading_ = Loading::None;
     std::future<void> decodingAhead_;  ///< After the device, so that the decoding ends before that closes.
