@@ -33,9 +33,9 @@ void tickFor(Mixer& mixer, Duration span) {
 }
 
 /// Each sound played for the first time, as the game does it: the menu music as it starts, then the names of
-/// all sounds and the click prepared, a click on the title, and the rest later, the other music all in one tick as a game starts
-/// its layers. Timed from the call until the speakers have it; after that they take the same time for every
-/// sound, their next block.
+/// all sounds and the click prepared, a click on the title, and the rest later, the other music all in one
+/// tick as a game starts its layers. Timed from the call until the speakers have it; after that they take the
+/// same time for every sound, their next block.
 SlowestStarts slowestStarts() {
     const PlatformConfig config = parseOptions({}, HostKind::Window).platform;
     const Files files{config.resources, config.documents};
@@ -66,10 +66,11 @@ SlowestStarts slowestStarts() {
     std::vector<std::string> music;
     std::ranges::copy_if(names, std::back_inserter(music),
                          [&](const std::string& name) { return isMusic(name) && name != menuMusic; });
-    slowest.music = std::max(slowest.music, timedMs([&] {
+    const auto startAllMusic = [&] {
         int channel = 2;
         for (const std::string& name : music) mixer.play(name, ++channel, Repeat::Forever);
-    }));
+    };
+    slowest.music = std::max(slowest.music, timedMs(startAllMusic));
     tickFor(mixer, titleShown);
     for (const std::string& name : names) {
         if (std::ranges::find(music, name) == music.end() && name != menuMusic)

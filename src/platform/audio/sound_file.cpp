@@ -56,8 +56,8 @@ std::optional<DecodedSound> decodeSound(const std::filesystem::path& file, std::
     std::array<float, samplesPerRead> block{};
     const sf_count_t framesPerRead = block.size() / channels;
     for (sf_count_t done = 0, frames = 0;
-         done < wanted &&
-         (frames = sf_readf_float(sound->file.get(), block.data(), std::min(framesPerRead, wanted - done))) > 0;
+         done < wanted && (frames = sf_readf_float(sound->file.get(), block.data(),
+                                                   std::min(framesPerRead, wanted - done))) > 0;
          done += frames) {
         std::transform(block.begin(), block.begin() + frames * channels, std::back_inserter(decoded.samples),
                        toSixteenBits);

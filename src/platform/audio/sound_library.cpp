@@ -62,7 +62,7 @@ void SoundLibrary::expect(std::span<const std::string> names) {
 std::future<void> SoundLibrary::decodeExpected() {
     return std::async(std::launch::async, [sounds = std::exchange(expected_, {})] {
         inParallel(sounds.size(), [&](std::size_t index) {
-            // Music is decoded as it plays, and only the music is that long; a loop is longer than its lead-in.
+            // Music is decoded as it plays, after its lead-in, and only the music is that long.
             const auto length = lengthOf(*sounds[index]);
             if (!length) return;
             if (*length <= longestDecodedAhead) {
