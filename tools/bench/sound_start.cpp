@@ -32,8 +32,8 @@ void tickFor(Mixer& mixer, Duration span) {
     }
 }
 
-/// Each sound played for the first time, as the game does it: the menu music as it starts, then the names of
-/// all sounds and the click prepared, a click on the title, and the rest later, the other music all in one
+/// Each sound played for the first time, as the game does it: the click prepared, the menu music as it
+/// starts, then the names of all sounds, a click on the title, and the rest later, the other music all in one
 /// tick as a game starts its layers. Timed from the call until the speakers have it; after that they take the
 /// same time for every sound, their next block.
 SlowestStarts slowestStarts() {
@@ -42,6 +42,7 @@ SlowestStarts slowestStarts() {
     Timeline timeline;
     Journal journal;
     Mixer mixer{Mixer::Output::Device, files, timeline, journal};
+    mixer.prepare(click);
     mixer.commit();  // It opens the device.
     std::vector<std::string> names = files.listResources("Audio");
     std::erase_if(names,
@@ -59,7 +60,6 @@ SlowestStarts slowestStarts() {
     SlowestStarts slowest;
     slowest.music = timedMs([&] { mixer.play(menuMusic, 1, Repeat::Forever); });
     mixer.load(names);
-    mixer.prepare(click);
     tickFor(mixer, titleShown);
     slowest.firstSound = timedMs([&] { mixer.play(click, 2); });
     tickFor(mixer, titleShown);

@@ -37,6 +37,7 @@ struct Mixer::State {
 
     bool deviceTried = false;
     std::optional<SoundOutput> opened;
+    std::vector<std::string> prepared;  ///< Decoded as the speakers open, or at once if they are.
     std::optional<Duration> renderedUntil;
 
     /// Gives the sound's length, which is 0 when it cannot be played.
@@ -61,6 +62,9 @@ struct Mixer::State {
             auto device = kind == Output::Device ? SoundDevice::openSpeakers()
                                                  : SoundDevice::openLoopback(loopbackRate);
             if (device) opened.emplace(std::move(device), library);
+            if (opened && kind == Output::Device) {
+                for (const std::string& name : prepared) opened->prepare(name);
+            }
         }
         return opened ? &*opened : nullptr;
     }
@@ -80,7 +84,8 @@ void Mixer::load(std::span<const std::string> files) {
 
 void Mixer::prepare(std::string_view file) {
     state_->library.length(file);
-    if (auto* speakers = state_->open(Output::Device)) speakers->prepare(file);
+    state_->prepared.emplace_back(file);
+    if (state_->opened && state_->output == Output::Device) state_->opened->prepare(file);
 }
 
 void Mixer::play(std::string_view file, int channel, Repeat repeat) {

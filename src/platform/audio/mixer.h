@@ -41,7 +41,8 @@ public:
     /// That starts with the first sound that is not a loop: loops, which are music, are decoded as they play,
     /// and while only music plays, the other sounds take no memory.
     void load(std::span<const std::string> files);
-    /// Decodes a short sound now, so that even its first playing waits for nothing: the click of a tap.
+    /// Decodes a short sound as soon as the speakers are open, so that even its first playing waits for
+    /// nothing: the click of a tap. Not before: opening them would hold up the first frame.
     void prepare(std::string_view file);
 
     /// Replaces whatever plays on the channel. A missing or damaged sound leaves it silent.

@@ -45,13 +45,9 @@ ALuint upload(const DecodedSound& sound) {
 
 }  // namespace
 
-const LeadIn* SoundLibrary::leadInOf(Sound& sound) {
-    std::call_once(sound.leadingIn, [&sound] {
-        const auto start = decodeSound(sound.file, leadInFrames);
-        if (!start || start->samples.empty()) return;
-        sound.leadIn = {upload(*start), std::ssize(start->samples) / start->channels};
-    });
-    return sound.leadIn.buffer == AL_NONE ? nullptr : &sound.leadIn;
+const LeadIn* SoundLibrary::leadIn(std::string_view name) {
+    const Sound& sound = find(name);
+    return sound.leadInReady && sound.leadIn.buffer != AL_NONE ? &sound.leadIn : nullptr;
 }
 
 void SoundLibrary::expect(std::span<const std::string> names) {
@@ -68,7 +64,7 @@ std::future<void> SoundLibrary::decodeExpected() {
             if (*length <= longestDecodedAhead) {
                 decoded(*sounds[index]);
             } else {
-                leadInOf(*sounds[index]);
+                decodeLeadIn(*sounds[index]);
             }
         });
     });
@@ -84,6 +80,14 @@ SoundLibrary::Sound& SoundLibrary::find(std::string_view name) {
 std::optional<Duration> SoundLibrary::lengthOf(Sound& sound) {
     std::call_once(sound.readingHeader, [&sound] { sound.length = readSoundLength(sound.file); });
     return sound.length;
+}
+
+void SoundLibrary::decodeLeadIn(Sound& sound) {
+    std::call_once(sound.leadingIn, [&sound] {
+        if (const auto start = decodeSound(sound.file, leadInFrames); start && !start->samples.empty())
+            sound.leadIn = {upload(*start), std::ssize(start->samples) / start->channels};
+        sound.leadInReady = true;
+    });
 }
 
 ALuint SoundLibrary::decoded(Sound& sound) {

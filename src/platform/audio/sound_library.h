@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <future>
 #include <map>
@@ -29,8 +30,9 @@ public:
     std::optional<Duration> length(std::string_view name) { return lengthOf(find(name)); }
     /// `AL_NONE` for a missing or damaged sound. Decodes it now, unless that is done or under way.
     ALuint buffer(std::string_view name) { return decoded(find(name)); }
-    /// The start of a loop, decoded now unless that is done or under way; null for one that cannot be played.
-    const LeadIn* leadIn(std::string_view name) { return leadInOf(find(name)); }
+    /// The start of a loop, once `decodeExpected` has decoded it; until then null, and the loop is read from
+    /// its file as it starts.
+    const LeadIn* leadIn(std::string_view name);
     /// Empty for a missing sound.
     const std::filesystem::path& file(std::string_view name) { return find(name).file; }
     /// Names the sounds for `decodeExpected`, which will not have to look for their files.
@@ -48,12 +50,13 @@ private:
         ALuint buffer = AL_NONE;
         std::once_flag leadingIn;
         LeadIn leadIn;
+        std::atomic<bool> leadInReady = false;
     };
 
     Sound& find(std::string_view name);
     static std::optional<Duration> lengthOf(Sound& sound);
     static ALuint decoded(Sound& sound);
-    static const LeadIn* leadInOf(Sound& sound);
+    static void decodeLeadIn(Sound& sound);
 
     const Files& files_;
     std::map<std::string, Sound, std::less<>> sounds_;

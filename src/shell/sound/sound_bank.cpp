@@ -7,7 +7,6 @@ void SoundBank::loadSounds(const Files& files) {
     std::erase_if(names,
                   [](const std::string& name) { return !name.ends_with(".mp3") && !name.ends_with(".wav"); });
     mixer_.load(names);
-    mixer_.prepare(clips::clickSound.file());  // The first tap is heard at once.
 }
 
 bool SoundBank::isOn(SoundKind kind) const {

@@ -10,8 +10,11 @@ namespace plumora {
 /// Plays the game's clips, as far as the parents' switches allow.
 class SoundBank {
 public:
+    /// The click is made ready as the speakers open, so that the first tap is heard at once.
     SoundBank(Timeline& timeline, Mixer& mixer, const SavedData& savedData)
-        : scope_(timeline), mixer_(mixer), savedData_(savedData) {}
+        : scope_(timeline), mixer_(mixer), savedData_(savedData) {
+        mixer_.prepare(clips::clickSound.file());
+    }
 
     /// Loads every clip, so that none is late later.
     void loadSounds(const Files& files);
