@@ -38,6 +38,11 @@ void SoundOutput::load(std::span<const std::string> names) {
     loading_ = Loading::Awaited;
 }
 
+void SoundOutput::prepare(std::string_view name) {
+    device_->select();  // The speakers may have only just opened.
+    library_.buffer(name);
+}
+
 void SoundOutput::follow(std::span<const MixerChannel> channels, Duration now) {
     device_->select();
     // A tick after the first sound that is not a loop, which then need not wait for a thread to start.

@@ -28,7 +28,7 @@ public:
     /// Decodes the sounds ahead once the first that is not a loop has been played.
     void load(std::span<const std::string> names);
     /// Decodes a short sound now.
-    void prepare(std::string_view name) { library_.buffer(name); }
+    void prepare(std::string_view name);
 
     /// Starts the new playbacks from their beginning, lets go of those that were cut, and sets the volumes.
     void follow(std::span<const MixerChannel> channels, Duration now);
