@@ -14,7 +14,6 @@ namespace {
 
 constexpr std::size_t maxThreads = 3;
 constexpr Duration longestDecodedAhead = 5s;  // Quick enough, and leaves cores for drawing meanwhile.
-constexpr std::int64_t leadInFrames = 4096;   // As much as a stream decodes at a time.
 
 /// Calls `work` once with each index below `count`, and returns when all are done.
 void inParallel(std::size_t count, const std::function<void(std::size_t)>& work) {
@@ -84,7 +83,8 @@ std::optional<Duration> SoundLibrary::lengthOf(Sound& sound) {
 
 void SoundLibrary::decodeLeadIn(Sound& sound) {
     std::call_once(sound.leadingIn, [&sound] {
-        if (const auto start = decodeSound(sound.file, leadInFrames); start && !start->samples.empty())
+        const auto start = decodeSound(sound.file, SoundStream::framesPerBuffer);
+        if (start && !start->samples.empty())
             sound.leadIn = {upload(*start), std::ssize(start->samples) / start->channels};
         sound.leadInReady = true;
     });

@@ -9,14 +9,6 @@
 #include "platform/audio/sound_file.h"
 
 namespace plumora {
-namespace {
-
-// Each buffer holds about an eighth of a second, so that the game may stall for most of a second before the
-// music runs dry, while little is decoded at a time.
-constexpr sf_count_t framesPerBuffer = 4096;
-
-}  // namespace
-
 struct SoundStream::File {
     std::unique_ptr<SNDFILE, decltype(&sf_close)> handle{nullptr, sf_close};
     SF_INFO info{};

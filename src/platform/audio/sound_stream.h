@@ -25,6 +25,10 @@ struct LeadIn {
 /// from the start with no gap, as the buffers follow each other to the sample.
 class SoundStream {
 public:
+    /// Each buffer holds about an eighth of a second, so that the game may stall for most of a second before
+    /// the music runs dry, while little is decoded at a time. A lead-in is as long.
+    static constexpr std::int64_t framesPerBuffer = 4096;
+
     /// Null for a file that cannot be played.
     static std::unique_ptr<SoundStream> open(const std::filesystem::path& path, bool loops);
     /// Plays `leadIn` first, and opens the file only as that plays, so that the sound starts with nothing to

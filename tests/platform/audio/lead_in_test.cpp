@@ -8,8 +8,6 @@
 namespace plumora {
 namespace {
 
-constexpr std::int64_t leadInFrames = 4096;
-
 /// A loop that starts from its lead-in goes on from its file where the lead-in ends, to the sample, and comes
 /// round again with no gap.
 TEST_F(MixerFixture, ALoopGoesOnFromItsFileWhereItsLeadInEnds) {
@@ -19,7 +17,7 @@ TEST_F(MixerFixture, ALoopGoesOnFromItsFileWhereItsLeadInEnds) {
     ASSERT_NE(device, nullptr);
     device->select();
     const std::filesystem::path file = folder.path() / "loop.mp3";
-    const auto start = decodeSound(file, leadInFrames);
+    const auto start = decodeSound(file, SoundStream::framesPerBuffer);
     ASSERT_TRUE(start);
     LeadIn leadIn{AL_NONE, std::ssize(start->samples)};
     alGenBuffers(1, &leadIn.buffer);
