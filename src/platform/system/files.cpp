@@ -20,6 +20,7 @@ namespace fs = std::filesystem;
 constexpr std::string_view draftName = ".unfinished-write";
 constexpr mode_t documentMode = 0644;
 constexpr int maxCopiesAside = 1000;
+constexpr std::string_view asideMark = ".damaged-";
 
 /// An open file or folder. When it could not be opened, every operation on it fails.
 class Descriptor {
@@ -107,6 +108,12 @@ std::vector<std::string> Files::listResources(std::string_view subFolder) const 
     return names;
 }
 
+bool Files::occupied(std::string_view name) const {
+    const auto document = path(Folder::Documents, name);
+    std::error_code ignored;
+    return document && fs::exists(fs::symlink_status(*document, ignored));
+}
+
 std::uintmax_t Files::size(Folder folder, std::string_view name) const {
     const auto file = path(folder, name);
     std::error_code error;
@@ -152,11 +159,19 @@ bool Files::moveAside(std::string_view name) const {
     const auto document = path(Folder::Documents, name);
     if (!document) return false;
     for (int number = 1; number <= maxCopiesAside; ++number) {
-        const fs::path aside = document->string() + ".damaged-" + std::to_string(number);
+        const fs::path aside = document->string() + std::string{asideMark} + std::to_string(number);
         const Renamed renamed = renameToFreeName(*document, aside);
         if (renamed != Renamed::Taken) return renamed == Renamed::Yes;
     }
     return false;
+}
+
+bool Files::isNameAside(std::string_view name) {
+    const std::size_t mark = name.rfind(asideMark);
+    if (mark == std::string_view::npos) return false;
+    const std::string_view number = name.substr(mark + asideMark.size());
+    return !number.empty() &&
+           std::ranges::all_of(number, [](char digit) { return digit >= '0' && digit <= '9'; });
 }
 
 std::optional<fs::path> findResourceFolder() {

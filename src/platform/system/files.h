@@ -24,6 +24,9 @@ public:
     /// The files in a sub-folder of the resources, sorted, each named like "Audio/flip.mp3".
     std::vector<std::string> listResources(std::string_view subFolder) const;
 
+    /// Whether anything at all lies at that document's name: a file of any kind, a folder or a link, even one
+    /// that leads nowhere.
+    bool occupied(std::string_view name) const;
     /// The size of a regular file; 0 when there is none.
     std::uintmax_t size(Folder folder, std::string_view name) const;
     /// The whole file; nothing when it cannot be read or is longer than `maxBytes`.
@@ -34,6 +37,8 @@ public:
     bool remove(std::string_view name) const;
     /// Renames a document to a name that is not taken, so that nothing overwrites it.
     bool moveAside(std::string_view name) const;
+    /// Whether `moveAside` gives names like this one, whatever document it was.
+    static bool isNameAside(std::string_view name);
 
 private:
     std::filesystem::path resources_;
