@@ -110,10 +110,26 @@ PromoCase success() {
 }
 
 PromoCase hostileFileNames() {
-    const json files =
-        named({"../out", "$HOME/out", "sub/in", "..\\out", ".", "..", "", "savedData.txt", "./savedData.txt",
-               "savedData.txt\0.png"s, "zandrelSettings.txt", "zandrelFiles.txt", ".unfinished-write",
-               "a\r\nHost: b", "a\x7f", std::string(300, 'n'), "..%2Fa b?c#d"});
+    const json files = named({"../out",
+                              "$HOME/out",
+                              "sub/in",
+                              "..\\out",
+                              ".",
+                              "..",
+                              "",
+                              "savedData.txt",
+                              "./savedData.txt",
+                              "savedData.txt\0.png"s,
+                              "zandrelSettings.txt",
+                              "zandrelFiles.txt",
+                              ".unfinished-write",
+                              "savedData.txt.damaged-1",
+                              "zandrelSettings.txt.damaged-20",
+                              "zandrelFiles.txt.damaged-3",
+                              "a\r\nHost: b",
+                              "a\x7f",
+                              std::string(300, 'n'),
+                              "..%2Fa b?c#d"});
     return isAdopted({.name = "HostileFileNames",
                       .document = {document(files)},
                       .files = {{"..%252Fa%20b%3Fc%23d", {"harmless"}}},
@@ -165,6 +181,10 @@ std::vector<PromoCase> makeCases() {
 const std::vector<PromoCase>& promoCases() {
     static const std::vector<PromoCase> cases = makeCases();
     return cases;
+}
+
+std::string promoDocumentListing(const std::vector<std::string>& files) {
+    return document(named(files));
 }
 
 PromoSite::PromoSite(const PromoCase& test) : test_(test), server_(test.certificate) {

@@ -32,6 +32,9 @@ struct PromoCase {
 
 const std::vector<PromoCase>& promoCases();
 
+/// A document for "Google Play" that lists these files and shows the shipped tile.
+std::string promoDocumentListing(const std::vector<std::string>& files);
+
 /// A server that behaves as a case says, and a documents folder with bait around it.
 class PromoSite {
 public:

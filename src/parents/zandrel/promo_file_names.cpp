@@ -23,7 +23,9 @@ bool staysInside(const Files& files, Folder folder, std::string_view name) {
 
 bool isPromoFileName(const Files& files, std::string_view name) {
     const bool plain = name.size() <= maxNameBytes && name.find_first_of("/\\") == std::string_view::npos;
-    const bool reserved = std::ranges::find(reservedNames, name) != reservedNames.end();
+    // A damaged document that the game moved aside may be a family's only copy of its settings.
+    const bool reserved =
+        std::ranges::find(reservedNames, name) != reservedNames.end() || Files::isNameAside(name);
     return plain && !reserved && staysInside(files, Folder::Documents, name);
 }
 

@@ -13,7 +13,8 @@ inline constexpr std::string_view promoCacheName = "zandrelSettings.txt";
 inline constexpr std::string_view promoDefaultsName = "zandrelDefaults.txt";
 inline constexpr std::string_view promoRecordName = "zandrelFiles.txt";
 
-/// Whether a server may give a document that name: a plain file name that is none of the game's own.
+/// Whether a server may give a document that name: a plain file name that is none of the game's own, nor one
+/// that the game gives to what it moves aside or has only half written.
 bool isPromoFileName(const Files& files, std::string_view name);
 
 /// Where an option's picture lies; nothing when the option points at a place where it has no business.

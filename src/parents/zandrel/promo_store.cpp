@@ -34,11 +34,17 @@ std::size_t PromoStore::claim(const std::string& name) {
     std::uintmax_t taken = 0;
     for (const std::string& known : names_) taken += files_.size(Folder::Documents, known);
     if (std::ranges::find(names_, name) == names_.end()) {
+        if (files_.occupied(name)) return 0;  // Whoever put it there, the kit must never remove it.
         names_.push_back(name);
         if (!writeRecord()) return 0;  // The download could never be removed.
     }
     if (taken >= maxPromoTotalBytes) return 0;
     return std::min<std::size_t>(maxPromoFileBytes, maxPromoTotalBytes - taken);
+}
+
+void PromoStore::release(const std::string& name) {
+    if (files_.occupied(name)) return;
+    if (std::erase(names_, name) > 0) writeRecord();
 }
 
 bool PromoStore::writeRecord() const {

@@ -21,8 +21,11 @@ public:
     /// Removes the kit's files that `listed` no longer names.
     void keepOnly(const std::vector<PromoFile>& listed);
     /// How large the file may be that is about to be downloaded under `name`, which counts as the kit's from
-    /// now on. 0 once the others fill the limit, or when the record cannot be written.
+    /// now on. 0 once the others fill the limit, when something that is not the kit's lies there already, or
+    /// when the record cannot be written.
     std::size_t claim(const std::string& name);
+    /// Gives a claimed name up again after its download failed, unless a file has come to lie there.
+    void release(const std::string& name);
 
 private:
     bool writeRecord() const;

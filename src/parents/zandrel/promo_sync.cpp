@@ -48,7 +48,11 @@ void PromoSync::synchFiles() {
 }
 
 void PromoSync::onFileDownloaded(const HttpResponse& response) {
-    if (!response.ok()) return complete(std::nullopt);
+    if (!response.ok()) {
+        // Nothing was written, so the name must not stay the kit's: something else may come to take it.
+        store_->release(files_[syncFileIndex_].fileName);
+        return complete(std::nullopt);
+    }
     // A file that could not be stored is not asked for again; the time-out ends the visit.
     if (needs(files_[syncFileIndex_])) return;
     scope_.after(pauseBetweenFiles, [this] { synchFiles(); });

@@ -1,8 +1,12 @@
+#include <functional>
 #include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/net/http.h"
 #include "support/player/routes.h"
 #include "support/player/traces.h"
 #include "support/promo_cases.h"
@@ -50,6 +54,40 @@ TEST_P(PromoServer, EndsOnAWorkingTitleAndLeavesNoOtherTrace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, PromoServer, testing::ValuesIn(promoCases()), testing::PrintToStringParamName());
+
+/// A server that once listed a name of the game's own, and failed to deliver it, must not be able to remove
+/// what the game later sets aside under that name: the family's only copy of its settings, say.
+TEST(PromoServerVisits, NeverRemoveWhatTheGameSetAside) {
+    struct Case {
+        std::string name;
+        std::function<void(const TempFolder& documents)> damage;
+    };
+    const std::string torn = R"({"enableMusic": fal)";
+    const std::vector<Case> cases = {
+        // The game moves damaged settings aside itself as it launches.
+        {"savedData.txt.damaged-1",
+         [&](const TempFolder& documents) { documents.write("savedData.txt", torn); }},
+        {"zandrelSettings.txt.damaged-1",
+         [&](const TempFolder& documents) { documents.write("zandrelSettings.txt.damaged-1", torn); }},
+    };
+    for (const auto& [name, damage] : cases) {
+        SCOPED_TRACE(name);
+        TlsServer server;
+        const auto visit = [&](const std::vector<std::string>& listed) {
+            server.serve("/zd/settings/plumora-free.js", {promoDocumentListing(listed)});
+        };
+        visit({name});
+        server.serve("/zd/files/" + escapeUrlSegment(name), {"<h1>Not Found</h1>", 404});
+        Player player{{.options = {"--promo-host", server.host(), "--ca-file", server.caFile()}}};
+        player.waitForInput();
+
+        damage(player.documents());
+        visit({});
+        player.relaunch();
+        player.waitForInput();
+        EXPECT_EQ(player.documents().read(name), torn);
+    }
+}
 
 TEST(EditionWithoutPromotions, AsksNoServer) {
     TlsServer server;

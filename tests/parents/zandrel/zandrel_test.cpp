@@ -1,5 +1,8 @@
 #include "parents/zandrel/zandrel.h"
 
+#include <filesystem>
+#include <functional>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -101,14 +104,31 @@ TEST_F(ZandrelTest, AnAnswerAfterTheMinimumTimeCallsBackAtOnceAndOnlyOnce) {
     EXPECT_THAT(callbacks, ElementsAre(testing::AllOf(testing::Gt(0ms), testing::Lt(promoSyncTimeout))));
 }
 
-TEST_F(ZandrelTest, AFileThatCannotBeStoredIsAskedForOnceAndTheTimeOutEndsTheWait) {
+TEST_F(ZandrelTest, ANameThatSomethingElseHoldsIsNeitherClaimedNorAskedFor) {
     server.serve("/zd/settings/key.js", {R"({"Mac": {"files": [{"fileName": "taken"}]}})"});
     server.serve("/zd/files/taken", {"content"});
-    documents.write("taken/by a folder", "");
+    const std::vector<std::function<void()>> takers = {
+        [&] { documents.write("taken/by a folder", ""); },
+        [&] { std::filesystem::create_symlink("nowhere", documents.path() / "taken"); },
+    };
+    for (const auto& take : takers) {
+        documents.clear();
+        take();
+        launch("key", server.host());
+        EXPECT_THAT(callbacks, ElementsAre(minTime)) << "the visit is given up at once";
+        EXPECT_THAT(server.takeRequests(), ElementsAre("/zd/settings/key.js"));
+        EXPECT_FALSE(documents.list().contains("zandrelFiles.txt"));
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(documents.path() / "taken")));
+    }
+}
 
+TEST_F(ZandrelTest, AFailedDownloadLeavesItsNameFreeForOthers) {
+    server.serve("/zd/settings/key.js", {R"({"Mac": {"files": [{"fileName": "later"}]}})"});
     launch("key", server.host());
-    EXPECT_THAT(callbacks, ElementsAre(10s));
-    EXPECT_THAT(server.takeRequests(), ElementsAre("/zd/settings/key.js", "/zd/files/taken"));
+    documents.write("later", "put there by someone else");
+    server.serve("/zd/settings/key.js", {R"({"Mac": {"files": []}})"});
+    launch("key", server.host());
+    EXPECT_EQ(documents.read("later"), "put there by someone else");
 }
 
 TEST_F(ZandrelTest, NewFilesAtEveryVisitStayUnderTheLimitAndOnlyTheKitsOwnFilesAreRemoved) {
