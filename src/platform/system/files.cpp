@@ -25,20 +25,22 @@ constexpr std::string_view asideMark = ".damaged-";
 /// An open file or folder. When it could not be opened, every operation on it fails.
 class Descriptor {
 public:
-    Descriptor(const fs::path& path, int flags) : id_(open(path.c_str(), flags | O_CLOEXEC, documentMode)) {}
+    Descriptor(DiskCalls& disk, const fs::path& path, int flags)
+        : disk_(disk), id_(disk.open(path.c_str(), flags | O_CLOEXEC, documentMode)) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() {
-        if (id_ >= 0) close(id_);
+        if (id_ >= 0) disk_.close(id_);
     }
 
+    bool isOpen() const { return id_ >= 0; }
     /// Holds until the descriptor is closed or the process dies.
     void lock() const { flock(id_, LOCK_EX); }
-    bool sync() const { return fsync(id_) == 0; }
+    bool sync() const { return disk_.fsync(id_) == 0; }
 
     bool write(std::string_view bytes) const {
         while (!bytes.empty()) {
-            const ssize_t written = ::write(id_, bytes.data(), bytes.size());
+            const ssize_t written = disk_.write(id_, bytes.data(), bytes.size());
             if (written < 0 && errno == EINTR) continue;
             if (written <= 0) return false;
             bytes.remove_prefix(static_cast<std::size_t>(written));
@@ -47,19 +49,29 @@ public:
     }
 
 private:
+    DiskCalls& disk_;
     int id_;
 };
 
-bool writeDurably(const fs::path& path, std::string_view content) {
-    const Descriptor file{path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW};
+bool writeDurably(DiskCalls& disk, const fs::path& path, std::string_view content) {
+    const Descriptor file{disk, path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW};
     return file.write(content) && file.sync();
 }
 
-bool renameFile(const fs::path& from, const fs::path& to) {
-    std::error_code error;
-    fs::rename(from, to, error);
-    return !error;
+bool renameFile(DiskCalls& disk, const fs::path& from, const fs::path& to) {
+    return disk.rename(from.c_str(), to.c_str()) == 0;
 }
+
+class SystemDiskCalls final : public DiskCalls {
+public:
+    int open(const char* path, int flags, mode_t mode) override { return ::open(path, flags, mode); }
+    ssize_t write(int file, const void* bytes, std::size_t count) override {
+        return ::write(file, bytes, count);
+    }
+    int fsync(int file) override { return ::fsync(file); }
+    int rename(const char* from, const char* to) override { return ::rename(from, to); }
+    int close(int file) override { return ::close(file); }
+};
 
 enum class Renamed { Yes, Taken, Failed };
 
@@ -78,8 +90,13 @@ std::optional<fs::path> folderFromEnvironment(const char* variable) {
 
 }  // namespace
 
-Files::Files(fs::path resources, fs::path documents)
-    : resources_(std::move(resources)), documents_(std::move(documents)) {}
+DiskCalls& DiskCalls::system() {
+    static SystemDiskCalls calls;
+    return calls;
+}
+
+Files::Files(fs::path resources, fs::path documents, DiskCalls& disk)
+    : resources_(std::move(resources)), documents_(std::move(documents)), disk_(&disk) {}
 
 std::optional<fs::path> Files::path(Folder folder, std::string_view name) const {
     if (name.empty() || name.find('\0') != std::string_view::npos) return std::nullopt;
@@ -137,16 +154,18 @@ bool Files::write(std::string_view name, std::string_view content) const {
     if (!document) return false;
     std::error_code ignored;
     fs::create_directories(documents_, ignored);
-    const Descriptor folder{documents_, O_RDONLY | O_DIRECTORY};
-    folder.lock();  // A second copy of the game would share the draft.
+    const Descriptor folder{*disk_, documents_, O_RDONLY | O_DIRECTORY};
+    if (!folder.isOpen()) return false;  // It could be neither locked nor synced.
+    folder.lock();                       // A second copy of the game would share the draft.
 
+    // The draft's content is on the disk before its name replaces the document's, so no cut can leave the
+    // name on a file whose content was lost.
     const fs::path draft = documents_ / draftName;
-    if (!writeDurably(draft, content) || !renameFile(draft, *document)) {
+    if (!writeDurably(*disk_, draft, content) || !renameFile(*disk_, draft, *document)) {
         fs::remove(draft, ignored);
         return false;
     }
-    folder.sync();  // Makes the rename outlast a power cut. The document is whole either way.
-    return true;
+    return folder.sync();  // Makes the rename outlast a power cut. The document is whole either way.
 }
 
 bool Files::remove(std::string_view name) const {

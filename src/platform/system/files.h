@@ -8,15 +8,32 @@
 #include <string_view>
 #include <vector>
 
+#include <sys/types.h>
+
 namespace plumora {
 
 enum class Folder { Resources, Documents };
+
+/// The system calls through which `Files::write` reaches the disk, each with the arguments, result and errno
+/// of the call of its name. The system's own are the default; a test may stand between them and the disk.
+class DiskCalls {
+public:
+    static DiskCalls& system();
+    virtual ~DiskCalls() = default;
+
+    virtual int open(const char* path, int flags, mode_t mode) = 0;
+    virtual ssize_t write(int file, const void* bytes, std::size_t count) = 0;
+    virtual int fsync(int file) = 0;
+    virtual int rename(const char* from, const char* to) = 0;
+    virtual int close(int file) = 0;
+};
 
 /// The two folders of the game: the resources it ships with, and the documents it may write. Files are named
 /// relative to their folder, and a name that would lead outside it counts as a file that is not there.
 class Files {
 public:
-    Files(std::filesystem::path resources, std::filesystem::path documents);
+    Files(std::filesystem::path resources, std::filesystem::path documents,
+          DiskCalls& disk = DiskCalls::system());
 
     std::optional<std::filesystem::path> path(Folder folder, std::string_view name) const;
     /// Whether there is a regular file of that name that can be opened for reading.
@@ -31,7 +48,9 @@ public:
     std::uintmax_t size(Folder folder, std::string_view name) const;
     /// The whole file; nothing when it cannot be read or is longer than `maxBytes`.
     std::optional<std::string> read(Folder folder, std::string_view name, std::size_t maxBytes) const;
-    /// Replaces a document atomically: after a failure or a crash the old content is still there.
+    /// Replaces a document atomically, and says true only once the new content would outlast a power cut.
+    /// After a crash, a cut or a failure the document is whole: old, or new when only making it outlast a cut
+    /// failed.
     bool write(std::string_view name, std::string_view content) const;
     /// Removes a document; false when there was none or it stays.
     bool remove(std::string_view name) const;
@@ -43,6 +62,7 @@ public:
 private:
     std::filesystem::path resources_;
     std::filesystem::path documents_;
+    DiskCalls* disk_;
 };
 
 /// The resource folder that belongs to the running program, in the build tree or installed.
