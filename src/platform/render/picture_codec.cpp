@@ -1,8 +1,11 @@
 #include "platform/render/picture_codec.h"
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <csetjmp>
 #include <cstdio>
+#include <string>
 #include <utility>
 
 #include <jpeglib.h>
@@ -21,6 +24,12 @@ constexpr int maxPixels = 8'000'000;
 constexpr std::size_t maxJpegScans = 100;
 
 constexpr auto pngStart = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR"sv;
+constexpr std::size_t pngSignatureBytes = 8;
+constexpr std::size_t pngChunkFrameBytes = 12;  ///< Its length, its type and its checksum.
+/// Texts and colour profiles say nothing that the game draws, yet the decoder would inflate each one and keep
+/// it to the end: a few kilobytes of them can take gigabytes and seconds. Other chunks that it has no use for
+/// it skips unread.
+constexpr auto pngMetadataChunks = std::to_array<std::string_view>({"tEXt", "zTXt", "iTXt", "iCCP"});
 constexpr auto jpegStart = "\xff\xd8"sv;
 constexpr auto jpegScanStart = "\xff\xda"sv;
 
@@ -64,8 +73,35 @@ bool isReasonable(PixelSize size) {
     return fits(size.width) && fits(size.height) && size.width * size.height <= maxPixels;
 }
 
+/// The big-endian 32-bit number at `offset`, which must be inside.
+std::size_t quadAt(std::string_view bytes, std::size_t offset) {
+    return static_cast<std::size_t>(wordAt(bytes, offset)) << 16 |
+           static_cast<std::size_t>(wordAt(bytes, offset + 2));
+}
+
+/// The file's chunks but its metadata; nothing when it has none, which is what costs no copy. A chunk that
+/// runs past the end is kept, and with it what follows, for the decoder to refuse.
+std::optional<std::string> withoutMetadata(std::string_view bytes) {
+    std::optional<std::string> kept;
+    std::size_t at = pngSignatureBytes;
+    while (at + pngChunkFrameBytes <= bytes.size()) {
+        const std::size_t length = quadAt(bytes, at);
+        if (length > bytes.size() - at - pngChunkFrameBytes) break;
+        const std::string_view chunk = bytes.substr(at, pngChunkFrameBytes + length);
+        const bool isMetadata =
+            std::ranges::find(pngMetadataChunks, chunk.substr(4, 4)) != pngMetadataChunks.end();
+        if (isMetadata && !kept) kept.emplace(bytes.substr(0, at));
+        if (!isMetadata && kept) *kept += chunk;
+        at += chunk.size();
+    }
+    if (kept) *kept += bytes.substr(at);
+    return kept;
+}
+
 /// Not through SDL, which would hold all pixels a second time.
-Bitmap decodePng(std::string_view bytes) {
+Bitmap decodePng(std::string_view file) {
+    const auto pixelChunks = withoutMetadata(file);
+    const std::string_view bytes = pixelChunks ? *pixelChunks : file;
     png_image png{.version = PNG_IMAGE_VERSION};
     if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return {};
     png.format = PNG_FORMAT_BGRA;
@@ -81,12 +117,14 @@ struct JpegDecoder {
     jpeg_error_mgr errors{};
     jpeg_progress_mgr progress{};
     std::chrono::steady_clock::time_point deadline;
+    std::stop_token stop;
     std::jmp_buf failure{};
 
     static JpegDecoder& of(j_common_ptr info) { return *static_cast<JpegDecoder*>(info->client_data); }
     static void fail(j_common_ptr info) { std::longjmp(of(info).failure, 1); }
     static void checkTime(j_common_ptr info) {
-        if (std::chrono::steady_clock::now() > of(info).deadline) fail(info);
+        const JpegDecoder& decoder = of(info);
+        if (decoder.stop.stop_requested() || std::chrono::steady_clock::now() > decoder.deadline) fail(info);
     }
     static void keepQuiet(j_common_ptr /*info*/) {}
 };
@@ -111,13 +149,14 @@ bool decodeJpegInto(JpegDecoder& decoder, std::string_view bytes, Bitmap& bitmap
     return true;
 }
 
-Bitmap decodeJpeg(std::string_view bytes, PixelSize size, Duration timeLimit) {
+Bitmap decodeJpeg(std::string_view bytes, PixelSize size, Duration timeLimit, const std::stop_token& stop) {
     using Clock = std::chrono::steady_clock;
     JpegDecoder decoder;
     decoder.deadline = timeLimit == Duration::max()
                            ? Clock::time_point::max()
                            : Clock::now() + std::chrono::duration_cast<Clock::duration>(timeLimit);
     decoder.info.err = jpeg_std_error(&decoder.errors);
+    decoder.stop = stop;
     decoder.errors.error_exit = JpegDecoder::fail;
     decoder.errors.output_message = JpegDecoder::keepQuiet;
     decoder.progress.progress_monitor = JpegDecoder::checkTime;
@@ -145,10 +184,10 @@ bool hasEndMarker(std::string_view bytes) {
     return bytes.find(bytes.starts_with(pngStart) ? pngEnd : jpegEnd) != std::string_view::npos;
 }
 
-Bitmap decodePicture(std::string_view bytes, Duration jpegTimeLimit) {
+Bitmap decodePicture(std::string_view bytes, Duration jpegTimeLimit, const std::stop_token& jpegStop) {
     const auto size = peekPictureSize(bytes);
     if (!size) return {};
-    return bytes.starts_with(pngStart) ? decodePng(bytes) : decodeJpeg(bytes, *size, jpegTimeLimit);
+    return bytes.starts_with(pngStart) ? decodePng(bytes) : decodeJpeg(bytes, *size, jpegTimeLimit, jpegStop);
 }
 
 /// Not through SDL, which takes no notice of a full disk.

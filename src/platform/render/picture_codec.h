@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <stop_token>
 #include <string_view>
 
 #include "platform/core/duration.h"
@@ -22,8 +23,9 @@ std::optional<PixelSize> peekPictureSize(std::string_view bytes);
 /// Whether a PNG or JPEG file may be whole: it holds the mark of its end. A download that broke off does not.
 bool hasEndMarker(std::string_view bytes);
 /// Empty when the file is damaged, fails `peekPictureSize`, or is a JPEG that takes longer than
-/// `jpegTimeLimit`. A PNG takes no more time than its size allows.
-Bitmap decodePicture(std::string_view bytes, Duration jpegTimeLimit = Duration::max());
+/// `jpegTimeLimit` or is stopped. A PNG takes no more time and memory than its pixels need.
+Bitmap decodePicture(std::string_view bytes, Duration jpegTimeLimit = Duration::max(),
+                     const std::stop_token& jpegStop = {});
 bool writePng(const Bitmap& bitmap, const std::filesystem::path& file);
 
 }  // namespace plumora

@@ -53,10 +53,10 @@ const PictureSource* PictureLibrary::findSharpest(const PictureFile& picture) {
     return source ? &*source : nullptr;
 }
 
-Bitmap PictureLibrary::decode(const PictureFile& file) const {
+Bitmap PictureLibrary::decode(const PictureFile& file, const std::stop_token& stop) const {
     const auto bytes = files_.read(file.folder, file.name, maxPictureFileBytes);
     if (!bytes) return {};
-    return file.folder == Folder::Documents ? decodePicture(*bytes, outsidePictureTimeLimit)
+    return file.folder == Folder::Documents ? decodePicture(*bytes, outsidePictureTimeLimit, stop)
                                             : decodePicture(*bytes);
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,9 @@ public:
     const PictureSource* find(const PictureFile& picture) const;
     /// The picture's variant with the most pixels; null when there is no such file.
     const PictureSource* findSharpest(const PictureFile& picture);
-    /// Empty when the file turns out to be damaged. May be called on any thread.
-    Bitmap decode(const PictureFile& file) const;
+    /// Empty when the file turns out to be damaged, or when a document is stopped. May be called on any
+    /// thread.
+    Bitmap decode(const PictureFile& file, const std::stop_token& stop = {}) const;
     /// Reports a picture that could not be decoded, and finds it no more.
     void discard(const PictureFile& picture);
 

@@ -42,6 +42,10 @@ std::string keyOf(std::string name, std::initializer_list<double> numbers) {
 Renderer::Renderer(SDL_Renderer& target, AssetLibrary& assets, const Screen& screen, SDL_Surface* pixels)
     : assets_(assets), screen_(screen), canvas_(target, pixels), pictures_(target), rasters_(target) {}
 
+Renderer::~Renderer() {
+    closing_.request_stop();
+}
+
 void Renderer::draw(std::initializer_list<const Stage*> stages, Pace pace) {
     pace_ = pace;
     complete_ = true;
@@ -200,8 +204,8 @@ const Sprite* Renderer::spriteOf(const PictureFile& picture, const Placement& pl
     if (!source) return nullptr;
     const int halvings = halvingsFor(source->size, placement.pixelSize());
     const std::string key = spriteKey(*source, placement);
-    const auto make = [&library, file = source->file, halvings] {
-        return reduced(library.decode(file), halvings);
+    const auto make = [&library, file = source->file, halvings, closing = closing_.get_token()] {
+        return reduced(library.decode(file, closing), halvings);
     };
     const Sprite* sprite =
         mayBeLate(picture, placement) ? pictures_.getWhenReady(key, make) : &pictures_.get(key, make);

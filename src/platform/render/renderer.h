@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <optional>
 #include <span>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ class Renderer {
 public:
     /// `pixels` is the surface that a software renderer draws into, when it is not a window's.
     Renderer(SDL_Renderer& target, AssetLibrary& assets, const Screen& screen, SDL_Surface* pixels = nullptr);
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    /// Waits for the pictures that are being decoded in the background, but has those from outside give up.
+    ~Renderer();
 
     /// Draws one frame, the bottom stage first, as large as the target is now.
     void draw(std::initializer_list<const Stage*> stages, Pace pace);
@@ -81,6 +86,7 @@ private:
     AssetLibrary& assets_;
     const Screen& screen_;
     Canvas canvas_;
+    std::stop_source closing_;  ///< Ends the decoding of pictures from outside, which may take seconds.
     SpriteCache pictures_;
     SpriteCache rasters_;  ///< Texts and rectangles: they are endless, and must not oust pictures.
     std::optional<Background> background_;

@@ -1,8 +1,16 @@
+#include <algorithm>
+#include <ranges>
+#include <stop_token>
+
 #include <SDL_image.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/render/pixels.h"
 #include "support/jpeg_files.h"
 #include "support/platform_rig.h"
+#include "support/png_files.h"
 
 namespace plumora {
 namespace {
@@ -149,6 +157,116 @@ TEST_F(PictureTest, AJpegBuiltToKeepTheDecoderBusyIsGivenUp) {
 
     EXPECT_FALSE(decodePicture(honest, outsidePictureTimeLimit).empty());
     EXPECT_TRUE(decodePicture(honest, Duration::zero()).empty()) << "as when a slow one runs out of time";
+}
+
+long peakKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+/// How much a process of its own grew at most as it decoded `file`, in MiB; -1 when it could not decode it.
+int growthMiBDecoding(const std::string& file) {
+    constexpr long failed = 255;
+    const pid_t child = fork();
+    if (child == 0) {
+        const long before = peakKiB();
+        const bool decoded = !decodePicture(file, outsidePictureTimeLimit).empty();
+        _exit(static_cast<int>(decoded ? std::min((peakKiB() - before) >> 10, failed - 1) : failed));
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) != failed ? WEXITSTATUS(status) : -1;
+}
+
+TEST(PictureFromOutside, TakesMemoryForItsPixelsAloneWhateverElseItHolds) {
+    constexpr int mostGrowthMiB = 4;
+    constexpr int count = 24;
+    const std::string sevenMiBOfText = deflated(std::string(std::size_t{7} << 20, 'a'));
+    const auto many = [](std::string_view type, const std::string& data) {
+        return std::vector<std::string>(count, pngChunk(type, data));
+    };
+    const std::vector<std::pair<const char*, std::vector<std::string>>> cases = {
+        {"texts", many("zTXt", "Comment\0\0"s + sevenMiBOfText)},
+        {"international texts", many("iTXt", "Comment\0\1\0\0\0"s + sevenMiBOfText)},
+        {"a colour profile",
+         {pngChunk("iCCP", "Profile\0\0"s + deflated(colourProfile(std::size_t{7} << 20)))}},
+        {"chunks of no known kind", many("ruSt", std::string(std::size_t{1} << 20, 'a'))},
+    };
+    for (const auto& [what, chunks] : cases) {
+        SCOPED_TRACE(what);
+        const std::string file = pngWith(redPixel, chunks);
+        const int growthMiB = growthMiBDecoding(file);
+        EXPECT_GE(growthMiB, 0) << "it could not be decoded";
+        EXPECT_LE(growthMiB, mostGrowthMiB);
+        const Bitmap picture = decodePicture(file, outsidePictureTimeLimit);
+        ASSERT_EQ(picture.size().asSize(), (Size{16, 16}));
+        EXPECT_THAT(picture.at(8, 8), IsRgb(255, 0, 0));
+    }
+}
+
+/// A header alone tells the size, and a file that claims too many pixels is refused before anything is
+/// decoded.
+TEST(PictureFromOutside, MayHaveAnySizeUpToTheLargestThatTheGameShows) {
+    const auto pngHeader = [](int width, int height) {
+        const auto quad = [](int number) {
+            return std::string{'\0', '\0', static_cast<char>(number >> 8), static_cast<char>(number)};
+        };
+        return "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR"s + quad(width) + quad(height);
+    };
+    const auto jpegHeader = [](int width, int height) {
+        const auto word = [](int number) {
+            return std::string{static_cast<char>(number >> 8), static_cast<char>(number)};
+        };
+        return "\xff\xd8\xff\xc0\0\x11\x08"s + word(height) + word(width);
+    };
+    struct Case {
+        int width;
+        int height;
+        bool fits;
+    };
+    for (const Case& size : {Case{4094, 1, true},
+                             {4095, 1, false},
+                             {1, 4094, true},
+                             {1, 4095, false},
+                             {4094, 1954, true},
+                             {4094, 1955, false},
+                             {1954, 4094, true},
+                             {1955, 4094, false},
+                             {0, 1, false},
+                             {1, 0, false}}) {
+        SCOPED_TRACE(testing::Message{} << size.width << "x" << size.height);
+        for (const std::string& header :
+             {pngHeader(size.width, size.height), jpegHeader(size.width, size.height)}) {
+            const auto peeked = peekPictureSize(header);
+            ASSERT_EQ(peeked.has_value(), size.fits);
+            if (peeked) {
+                EXPECT_EQ(peeked->width, size.width);
+                EXPECT_EQ(peeked->height, size.height);
+            }
+        }
+    }
+}
+
+TEST(PictureFromOutside, MayBeAJpegOfUpToAHundredScans) {
+    constexpr int mostScans = 100;
+    const std::string honest = progressiveJpeg({64, 64}, bluePixel);
+    const auto scans = static_cast<int>(
+        std::ranges::count(std::views::iota(std::size_t{0}, honest.size() - 1), true,
+                           [&](std::size_t at) { return honest.compare(at, 2, "\xff\xda") == 0; }));
+    ASSERT_LT(scans, mostScans);
+    EXPECT_FALSE(
+        decodePicture(withLastScanRepeated(honest, mostScans - scans), outsidePictureTimeLimit).empty());
+    EXPECT_TRUE(
+        decodePicture(withLastScanRepeated(honest, mostScans - scans + 1), outsidePictureTimeLimit).empty());
+}
+
+TEST(PictureFromOutside, GivesUpWhenStopped) {
+    std::stop_source stopping;
+    stopping.request_stop();
+    EXPECT_TRUE(
+        decodePicture(progressiveJpeg({64, 64}, bluePixel), outsidePictureTimeLimit, stopping.get_token())
+            .empty());
 }
 
 TEST(Picture, TheSuffixFollowsTheScaleAndFallsBackOnAnyOther) {
