@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -195,7 +196,7 @@ struct Documents {
     }
 
     std::string whatIsThere() const {
-        return describe(files.read(Folder::Documents, "save", newSave.size()));
+        return describe(files.read(Folder::Documents, "save", std::numeric_limits<std::size_t>::max()));
     }
 
     /// Saves the new content, and checks what a cut after each call that it makes could leave.
@@ -224,6 +225,7 @@ TEST(FilesPowerCut, LeavesTheOldDocumentOrTheNewAndOnceSavedTheNew) {
 
     Documents later;
     later.haveTheOldSaveOnDisk();
+    later.root.write("documents/.unfinished-write", std::string(400'000, 'd'));  // Left by a crash.
     ASSERT_TRUE(later.saveCuttingAnywhere(AnyOf("old", "new")));
     EXPECT_THAT(later.whatACutLeaves(), ElementsAre("new")) << "cut after the save";
     EXPECT_EQ(later.whatIsThere(), "new");
