@@ -300,6 +300,9 @@ void readArguments(std::vector<std::string> arguments, Options& options, Words& 
     if (parser.count("--store") > 0) checkChoice("--store", options.version.appStore, storeChoices);
     if (parser.count("--platform") > 0) checkChoice("--platform", device.platformName, platformChoices);
     if (parser.count("--model") > 0) checkModel(device.model);
+    // Left empty, it would quietly mean the usual folder: a script that lost its variable would not know.
+    if (parser.count("--documents") > 0 && words.documents.empty())
+        throw EarlyExit{"--documents: expected a folder", usageStatus};
 }
 
 std::filesystem::path resourceFolder() {

@@ -73,6 +73,7 @@ TEST(Options, ABadOneIsNamedInOneLineThatSaysWhatWouldDoAndEndsWithStatus2) {
         {{"--ca-file", "/no/such/file"}, "--ca-file: there is no file /no/such/file"},
         {{"--ca-file", "two\nlines"}, "--ca-file: there is no file two lines"},
         {{"--renderer", "opengl"}, "--renderer: expected auto, software or accelerated"},
+        {{"--documents", ""}, "--documents: expected a folder"},
     };
     for (const auto& [arguments, says] : cases) {
         SCOPED_TRACE(testing::PrintToString(arguments));
