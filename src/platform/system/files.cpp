@@ -58,6 +58,17 @@ bool writeDurably(DiskCalls& disk, const fs::path& path, std::string_view conten
     return file.write(content) && file.sync();
 }
 
+/// Makes the folder and any that it lies in, and syncs the folder that holds each new one, so that a power
+/// cut cannot take away a new folder with the documents in it.
+bool makeFolders(DiskCalls& disk, const fs::path& folder) {
+    std::error_code error;
+    if (fs::is_directory(folder, error)) return true;
+    const fs::path parent = folder.has_parent_path() ? folder.parent_path() : ".";
+    if (parent == folder || !makeFolders(disk, parent)) return false;
+    fs::create_directory(folder, error);  // Another game may have made it just now.
+    return !error && Descriptor{disk, parent, O_RDONLY | O_DIRECTORY}.sync();
+}
+
 bool renameFile(DiskCalls& disk, const fs::path& from, const fs::path& to) {
     return disk.rename(from.c_str(), to.c_str()) == 0;
 }
@@ -152,8 +163,7 @@ std::optional<std::string> Files::read(Folder folder, std::string_view name, std
 bool Files::write(std::string_view name, std::string_view content) const {
     const auto document = path(Folder::Documents, name);
     if (!document) return false;
-    std::error_code ignored;
-    fs::create_directories(documents_, ignored);
+    if (!makeFolders(*disk_, documents_)) return false;
     const Descriptor folder{*disk_, documents_, O_RDONLY | O_DIRECTORY};
     if (!folder.isOpen()) return false;  // It could be neither locked nor synced.
     folder.lock();                       // A second copy of the game would share the draft.
@@ -162,6 +172,7 @@ bool Files::write(std::string_view name, std::string_view content) const {
     // name on a file whose content was lost.
     const fs::path draft = documents_ / draftName;
     if (!writeDurably(*disk_, draft, content) || !renameFile(*disk_, draft, *document)) {
+        std::error_code ignored;
         fs::remove(draft, ignored);
         return false;
     }

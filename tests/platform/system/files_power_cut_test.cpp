@@ -30,10 +30,12 @@ enum class Call { Open, Write, Fsync, Rename };
 /// Passes every call on to the system, and keeps beside it what a power cut would leave of one folder. Of a
 /// file, the content it had at its last fsync. Of the folder's names, those it had at its last fsync,
 /// followed by any first part of the changes since, in their order: a journal may commit a rename before the
-/// folder is synced. Files are known by the names they have in the folder.
+/// folder is synced. Of the folder itself, nothing if it was made but the folder that holds it has not been
+/// synced since. Files are known by the names they have in the folder.
 class PowerCutDisk final : public DiskCalls {
 public:
-    explicit PowerCutDisk(fs::path folder) : folder_(std::move(folder)) {}
+    explicit PowerCutDisk(fs::path folder)
+        : folder_(std::move(folder)), folderOnDisk_(fs::is_directory(folder_)) {}
 
     /// When set, runs after every call that went through, named like "rename .unfinished-write save".
     std::function<void(const std::string& call)> afterEachCall;
@@ -41,6 +43,7 @@ public:
     /// What a cut now could leave at that name, for each way it may fall: the content, or nothing.
     std::set<std::optional<std::string>> afterACut(const std::string& name) const {
         std::set<std::optional<std::string>> outcomes;
+        if (!folderOnDisk_) outcomes.insert(std::nullopt);
         for (std::size_t kept = 0; kept <= unsyncedChanges_.size(); ++kept) {
             auto names = syncedNames_;
             for (std::size_t change = 0; change < kept; ++change) apply(unsyncedChanges_[change], names);
@@ -54,6 +57,7 @@ public:
     /// All is on the disk, as it is some seconds after the last write.
     void settle() {
         for (File& file : files_) file.synced = file.written;
+        folderOnDisk_ = true;
         syncedNames_ = names_;
         unsyncedChanges_.clear();
     }
@@ -68,7 +72,7 @@ public:
         const std::string name = nameOf(path);
         interruptNextWrite_ = true;
         if ((flags & O_DIRECTORY) != 0) {
-            descriptors_[id] = std::nullopt;
+            folders_[id] = name;
         } else if (names_.contains(name)) {
             descriptors_[id] = names_[name];
             if ((flags & O_TRUNC) != 0) files_[names_[name]].written.clear();
@@ -89,8 +93,7 @@ public:
         if (fails(Call::Write)) return failWith(ENOSPC);
         if (std::exchange(interruptNextWrite_, false)) return failWith(EINTR);
         const ssize_t written = ::write(id, bytes, std::min(count, mostBytesAtOnce));
-        if (written > 0)
-            files_[*descriptors_.at(id)].written.append(static_cast<const char*>(bytes), written);
+        if (written > 0) files_[descriptors_.at(id)].written.append(static_cast<const char*>(bytes), written);
         report("write");
         return written;
     }
@@ -100,14 +103,16 @@ public:
         if (fails(Call::Fsync)) return failWith(EIO);
         const int result = ::fsync(id);
         if (result != 0) return result;
-        if (const auto file = descriptors_.at(id)) {
-            files_[*file].synced = files_[*file].written;
-            report("fsync of a file");
-        } else {
+        if (descriptors_.contains(id)) {
+            File& file = files_[descriptors_[id]];
+            file.synced = file.written;
+        } else if (folders_[id] == ".") {
             syncedNames_ = names_;
             unsyncedChanges_.clear();
-            report("fsync of the folder");
+        } else if (folders_[id] == "..") {
+            folderOnDisk_ = true;
         }
+        report(descriptors_.contains(id) ? "fsync of a file" : "fsync of the folder " + folders_[id]);
         return result;
     }
 
@@ -124,6 +129,7 @@ public:
 
     int close(int id) override {
         descriptors_.erase(id);
+        folders_.erase(id);
         return ::close(id);
     }
 
@@ -169,8 +175,11 @@ private:
     Names names_;
     Names syncedNames_;
     std::vector<Change> unsyncedChanges_;
-    /// The file that each open descriptor has, or nothing for the folder.
-    std::map<int, std::optional<std::size_t>> descriptors_;
+    /// The file that each open descriptor of a file has.
+    std::map<int, std::size_t> descriptors_;
+    /// The name of each open folder: "." for this one, ".." for the one that holds it.
+    std::map<int, std::string> folders_;
+    bool folderOnDisk_;
     std::optional<std::pair<Call, int>> failing_;
     bool interruptNextWrite_ = false;
 };
