@@ -53,6 +53,11 @@ std::string documentWith(const std::string& ballast) {
     return document(named({})).insert(1, "\"ballast\":" + ballast + ",");
 }
 
+/// The same document, made exactly `bytes` long with blanks.
+std::string paddedTo(const std::string& document, std::size_t bytes) {
+    return document + std::string(bytes - document.size(), ' ');
+}
+
 PromoCase fallsBack(PromoCase test) {
     test.tile = shippedTile;
     test.link = "https://example.org/plumora/google-play/promo";
@@ -151,6 +156,8 @@ std::vector<PromoCase> makeCases() {
                    .document = {sound},
                    .certificate = Certificate::ForAnotherHost}),
         fallsBack({"HugeDocument", {sound + std::string(maxPromoDocumentBytes, ' ')}}),
+        isAdopted({"DocumentAtItsLimit", {paddedTo(sound, maxPromoDocumentBytes)}}),
+        fallsBack({"DocumentJustOverItsLimit", {paddedTo(sound, maxPromoDocumentBytes + 1)}}),
         fallsBack({"DeepDocument", {documentWith(std::string(100'000, '[') + std::string(100'000, ']'))}}),
         fallsBack({"DocumentIsNoObject", {R"(["Google Play"])"}}),
         fallsBack({"OnlyOtherStores", {R"({"Mac": {"files": []}})"}}),

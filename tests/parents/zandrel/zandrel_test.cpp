@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -156,6 +157,40 @@ TEST_F(ZandrelTest, NewFilesAtEveryVisitStayUnderTheLimitAndOnlyTheKitsOwnFilesA
     }
     EXPECT_EQ(documents.read("savedData.txt"), "{}");
     EXPECT_EQ(documents.read("mine"), "not the kit's");
+}
+
+TEST_F(ZandrelTest, EachFileAndAllFilesTogetherMayFillTheirLimitsToTheByte) {
+    constexpr std::size_t mebibyte = std::size_t{1} << 20;
+    constexpr std::size_t most = maxPromoFileBytes;
+    static_assert(maxPromoTotalBytes == 4 * most);
+    struct Case {
+        std::vector<std::size_t> sizes;  ///< Of the files listed, in order.
+        std::size_t stored;              ///< How many of them, from the first.
+    };
+    const std::vector<Case> cases = {
+        {{most}, 1},
+        {{most + 1}, 0},
+        {{most, most, most, 3 * mebibyte, mebibyte}, 5},
+        {{most, most, most, 3 * mebibyte, mebibyte + 1}, 4},
+        {{most, most, most, most, 1}, 4},
+    };
+    for (const auto& [sizes, stored] : cases) {
+        SCOPED_TRACE(testing::PrintToString(sizes));
+        documents.clear();
+        json files = json::array();
+        std::set<std::string> expected;
+        for (std::size_t index = 0; index < sizes.size(); ++index) {
+            const std::string name = "file" + std::to_string(index);
+            files.push_back({{"fileName", name}});
+            server.serve("/zd/files/" + name, {std::string(sizes[index], 'x')});
+            if (index < stored) expected.insert(name);
+        }
+        server.serve("/zd/settings/key.js", {json{{"Mac", {{"files", files}}}}.dump()});
+        launch("key", server.host());
+        std::set<std::string> found = documents.list();
+        std::erase_if(found, [](const std::string& name) { return !name.starts_with("file"); });
+        EXPECT_EQ(found, expected);
+    }
 }
 
 TEST_F(ZandrelTest, MissingOrDamagedFallbacksLeaveTheSettingsEmpty) {

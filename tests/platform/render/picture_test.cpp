@@ -233,6 +233,8 @@ TEST(PictureFromOutside, MayHaveAnySizeUpToTheLargestThatTheGameShows) {
                              {4094, 1955, false},
                              {1954, 4094, true},
                              {1955, 4094, false},
+                             {4000, 2000, true},
+                             {4000, 2001, false},
                              {0, 1, false},
                              {1, 0, false}}) {
         SCOPED_TRACE(testing::Message{} << size.width << "x" << size.height);
