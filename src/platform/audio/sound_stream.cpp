@@ -84,7 +84,13 @@ bool SoundStream::openFile() {
         return false;
     }
     block_.resize(static_cast<std::size_t>(framesPerBuffer * file_->info.channels));
-    seek(resumeAt_);
+    // Read up to where the lead-in ends, not sought: an MP3 sought that far may decode unlike the whole file
+    // for a few thousand frames, as one at 24 kHz does.
+    for (sf_count_t read = 0, skipped = 0; skipped < resumeAt_; skipped += read) {
+        read = sf_readf_float(file_->handle.get(), block_.data(),
+                              std::min(framesPerBuffer, resumeAt_ - skipped));
+        if (read <= 0) break;
+    }
     return true;
 }
 
