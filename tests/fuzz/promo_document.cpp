@@ -44,7 +44,9 @@ void checkOption(const Files& files, const ScratchFolder& documents, const Scrat
 }
 
 void checkStore(const Files& files, const ScratchFolder& documents, std::string_view record) {
-    const std::string own[] = {std::string{savedDataName}, std::string{promoCacheName}, "other"};
+    const std::string own[] = {std::string{savedDataName}, std::string{savedDataName} + ".damaged-1",
+                               std::string{promoCacheName}, std::string{promoCacheName} + ".damaged-2",
+                               "other"};
     for (const std::string& name : own) documents.write(name, "kept");
     documents.write(std::string{promoRecordName}, record);
     PromoStore{files}.keepOnly({});
