@@ -31,17 +31,23 @@ inline Samples tone(double hertz, double amplitude, Duration length) {
     return samples;
 }
 
+/// Writes interleaved samples as an MP3 file if the name ends in ".mp3", else as a 16-bit WAV file.
+inline void writeSoundFile(const std::filesystem::path& path, const Samples& samples,
+                           int framesPerSecond = Mixer::loopbackRate, int channels = 1) {
+    const int format = path.extension() == ".mp3" ? SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III
+                                                  : SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SF_INFO info{.samplerate = framesPerSecond, .channels = channels, .format = format};
+    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+    ASSERT_NE(file, nullptr) << sf_strerror(nullptr);
+    sf_write_float(file, samples.data(), std::ssize(samples));
+    sf_close(file);
+}
+
 /// A mixer over a resource folder that the test fills with sounds.
 class MixerFixture : public testing::Test {
 protected:
     void writeSound(const std::string& name, const Samples& samples) const {
-        const int format = name.ends_with(".mp3") ? SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III
-                                                  : SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-        SF_INFO info{.samplerate = Mixer::loopbackRate, .channels = 1, .format = format};
-        SNDFILE* file = sf_open((folder.path() / name).c_str(), SFM_WRITE, &info);
-        ASSERT_NE(file, nullptr) << sf_strerror(nullptr);
-        sf_write_float(file, samples.data(), std::ssize(samples));
-        sf_close(file);
+        writeSoundFile(folder.path() / name, samples);
     }
 
     void wait(Duration span) { timeline.advanceTo(timeline.now() + span); }
