@@ -147,7 +147,7 @@ class LeadIns : public StreamedLoop, public testing::WithParamInterface<Format> 
 /// From the library's lead-in into the file, and round the loop again, a loop sounds as the whole file does,
 /// to the sample.
 TEST_P(LeadIns, ALoopSoundsAsItsWholeFileFromItsLeadInIntoTheFileAndRoundAgain) {
-    start(GetParam());
+    ASSERT_NO_FATAL_FAILURE(start(GetParam()));
     constexpr Duration span = 6s;  // Most of a second into the second time round.
     const Samples whole = wholeFile(span);
     run(span);
@@ -175,7 +175,7 @@ class Stalls : public StreamedLoop, public testing::WithParamInterface<std::tupl
 /// from where it stopped. The music's rate needs no resampling, so the loop stops and starts on a sample.
 TEST_P(Stalls, ALoopThatRanDryComesBackAtTheFirstRefillFromWhereItStopped) {
     const auto& [format, moment] = GetParam();
-    start(format);
+    ASSERT_NO_FATAL_FAILURE(start(format));
     constexpr Duration stall = 2s;  // The queue lasts about a second.
     constexpr Duration after = 1500ms;
     const Samples whole = wholeFile(moment.played + stall + after);
