@@ -75,17 +75,17 @@ void Canvas::clear(const Rect& window) {
     clipTo(window);
 }
 
-SdlHandle<SDL_Texture> Canvas::stretch(const Sprite& sprite, const Stroke& stroke) {
+SdlHandle<SDL_Texture> Canvas::stretch(SDL_Texture& texture, const Stroke& stroke) {
     const Size pixels{stroke.area.width(), stroke.area.height()};
     SdlHandle<SDL_Texture> stretched{
         SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_TARGET,
                           static_cast<int>(pixels.width), static_cast<int>(pixels.height))};
     SDL_Texture* const target = SDL_GetRenderTarget(&renderer_);
-    if (!stretched || SDL_SetRenderTarget(&renderer_, stretched.get()) != 0) return {};
     SDL_Rect clip{};
-    SDL_RenderGetClipRect(&renderer_, &clip);
+    SDL_RenderGetClipRect(&renderer_, &clip);  // Before the target changes, which takes the clip with it.
+    if (!stretched || SDL_SetRenderTarget(&renderer_, stretched.get()) != 0) return {};
     SDL_RenderSetClipRect(&renderer_, nullptr);
-    perform({.texture = sprite.texture.get(),
+    perform({.texture = &texture,
              .texels = stroke.texels,
              .area = {0, 0, pixels.width, pixels.height},
              .blended = false,
@@ -207,12 +207,15 @@ void Canvas::stretchOnce(const Sprite& sprite, Stroke& stroke) {
         return stretch.texels == stroke.texels && stretch.pixels == pixels;
     });
     if (known == stretches.end()) {
-        if (stretches.size() >= keptSizes + 1) stretches.erase(stretches.begin());
+        // Not one that this frame draws: its stroke holds the texture.
+        const auto stale =
+            std::ranges::find_if(stretches, [&](const Stretch& kept) { return kept.lastFrame != frame_; });
+        if (stretches.size() >= keptSizes + 1 && stale != stretches.end()) stretches.erase(stale);
         stretches.push_back({stroke.texels, pixels, {}});  // Wanted once; made if wanted again.
         return;
     }
     if (!known->texture) {
-        known->texture = stretch(sprite, stroke);
+        known->texture = stretch(*sprite.texture, stroke);
         if (!known->texture) return;
         known = dropLargeStretchesBut(stretches, known);
     }
@@ -274,9 +277,33 @@ void Canvas::perform(const Stroke& stroke) {
         SDL_RenderCopy(&renderer_, stroke.texture, &from, &to);
         return;
     }
+    if (stroke.degrees == 0 && !stroke.mirrored && isCutByClip(stroke.area)) {
+        if (const SdlHandle<SDL_Texture> whole = stretch(*stroke.texture, stroke)) {
+            Stroke stretched = stroke;
+            stretched.texture = whole.get();
+            stretched.texels = {0, 0, stroke.area.width(), stroke.area.height()};
+            perform(stretched);
+            return;
+        }
+    }
     const auto to = convert<SDL_FRect>(stroke.area);
     SDL_RenderCopyExF(&renderer_, stroke.texture, &from, &to, stroke.degrees, nullptr,
                       stroke.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+/// The software renderer stretches the part of a sprite that the clip lets through from texels rounded to
+/// that part, which shifts them: a part of a frame drawn again would not match the rest. At the target's
+/// edges it stretches the whole sprite first, and then clips the copy; inside the target that is left to us.
+bool Canvas::isCutByClip(const Rect& area) const {
+    if (!keepsFrames_ || !SDL_RenderIsClipEnabled(&renderer_)) return false;
+    SDL_Rect sdlClip{};
+    SDL_RenderGetClipRect(&renderer_, &sdlClip);
+    const Rect clip{static_cast<double>(sdlClip.x), static_cast<double>(sdlClip.y),
+                    static_cast<double>(sdlClip.x + sdlClip.w), static_cast<double>(sdlClip.y + sdlClip.h)};
+    const Size pixels = size().asSize();
+    const bool inTarget = intersection(area, {0, 0, pixels.width, pixels.height}) == area;
+    const Rect seen = intersection(area, clip);
+    return inTarget && !seen.empty() && seen != area;
 }
 
 /// Only the software renderer's streaming textures can be read: they are surfaces in memory.

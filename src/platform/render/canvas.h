@@ -84,7 +84,8 @@ private:
     void stretchOnce(const Sprite& sprite, Stroke& stroke);
     std::vector<Stretch>::iterator dropLargeStretchesBut(std::vector<Stretch>& stretches,
                                                          std::vector<Stretch>::iterator kept) const;
-    SdlHandle<SDL_Texture> stretch(const Sprite& sprite, const Stroke& stroke);
+    SdlHandle<SDL_Texture> stretch(SDL_Texture& texture, const Stroke& stroke);
+    bool isCutByClip(const Rect& area) const;
     const std::vector<std::uint32_t>* premultipliedOf(const Sprite& sprite) const;
     bool turnItself(const Stroke& stroke);
     bool blendFaintItself(const Stroke& stroke);
