@@ -6,55 +6,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "platform/render/renderer.h"
-#include "support/platform_rig.h"
+#include "platform/render/film.h"
 
 namespace plumora {
 namespace {
-
-/// Draws into a bitmap of its own, and keeps its caches and its last frame, as the window's renderer does.
-struct Film {
-    explicit Film(Platform& platform, PixelSize size = {512, 384}) : bitmap(size), platform(platform) {}
-
-    void draw(std::initializer_list<const Stage*> stages, bool whole) {
-        if (whole) renderer.redrawAll();
-        renderer.draw(stages, Pace::Still);
-        SDL_RenderFlush(target.get());
-    }
-
-    Bitmap bitmap;
-    Platform& platform;
-    SdlHandle<SDL_Surface> surface = bitmap.surface();
-    SdlHandle<SDL_Renderer> target{SDL_CreateSoftwareRenderer(surface.get())};
-    Renderer renderer{*target, dynamic_cast<AssetLibrary&>(platform.assets), platform.screen, surface.get()};
-};
-
-/// How many pixels differ, and where the first one is.
-std::string differences(const Bitmap& a, const Bitmap& b) {
-    int count = 0;
-    std::string first;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const Pixel p = a.at(x, y);
-            const Pixel q = b.at(x, y);
-            if (p.r == q.r && p.g == q.g && p.b == q.b) continue;
-            if (count++ == 0) first = " first at " + std::to_string(x) + "," + std::to_string(y);
-        }
-    }
-    return count == 0 ? "" : std::to_string(count) + " pixels differ," + first;
-}
-
-Pixel stripes(int x, int y) {
-    return {static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 5),
-            static_cast<std::uint8_t>(x ^ y), 255};
-}
-
-/// A card with a transparent margin and a sharp pattern, so that a seam or a shift shows.
-Pixel card(int x, int y) {
-    constexpr int margin = 3;
-    if (x < margin || y < margin || x >= 40 - margin || y >= 56 - margin) return {};
-    return {static_cast<std::uint8_t>(x * 20), 200, static_cast<std::uint8_t>(y * 9), 255};
-}
 
 struct Scene {
     const char* name;
@@ -225,6 +180,93 @@ TEST_F(DrawingByAreasOnce, ASpriteStretchedOnceLooksAsOneStretchedEveryFrame) {
               true);  // From now on each sprite is drawn as it was stretched the first time.
     EXPECT_EQ(differences(film.bitmap, stretchedEveryFrame), "");
 }
+
+/// A large picture that fades, over a wall of one colour, and how it is placed and tinted.
+struct LargeFade {
+    const char* name;
+    Vec2 position;
+    Vec2 scale;
+    Color tint;
+
+    friend std::ostream& operator<<(std::ostream& out, const LargeFade& fade) { return out << fade.name; }
+};
+
+constexpr Pixel wallColour{200, 90, 30, 255};
+
+/// Large enough that the canvas blends it itself when it is faint or tinted at its own size. It changes only
+/// across, and slowly, so that stretching it in height leaves each column as it is; and it lets more of the
+/// wall through to the right.
+Pixel poster(int x, int) {
+    return {static_cast<std::uint8_t>(40 + x / 2), static_cast<std::uint8_t>(200 - x / 2),
+            static_cast<std::uint8_t>(60 + x / 3), static_cast<std::uint8_t>(255 - x / 3)};
+}
+
+struct FadeOfALargePicture : testing::TestWithParam<LargeFade>, PlatformRig {
+    FadeOfALargePicture() {
+        paint("resources/wall.png", {512, 384}, wallColour);
+        paint("resources/poster.png", {300, 200}, poster);
+    }
+
+    /// The largest difference from the picture at `alpha` over the wall, of all pixels well inside it, and
+    /// where it is.
+    std::string worstPixel(const Rect& shown, const Color& tint, double alpha) const {
+        constexpr int edge = 2;  // Filtering mixes the wall into the pixels at the edge.
+        const Rect inside = intersection(shown, {0, 0, 512, 384});
+        int worst = 0;
+        std::string where;
+        for (int y = static_cast<int>(inside.top) + edge; y < inside.bottom - edge; ++y) {
+            for (int x = static_cast<int>(inside.left) + edge; x < inside.right - edge; ++x) {
+                const Pixel texel = poster(static_cast<int>(x + 0.5 - shown.left), 0);
+                const double opacity = texel.a / 255.0 * alpha;
+                const auto expected = [&](int colour, int tinted, int beneath) {
+                    return colour * tinted / 255.0 * opacity + beneath * (1 - opacity);
+                };
+                const Pixel seen = film.bitmap.at(x, y);
+                for (const auto& [got, wanted] :
+                     {std::pair{seen.r, expected(texel.r, tint.r, wallColour.r)},
+                      std::pair{seen.g, expected(texel.g, tint.g, wallColour.g)},
+                      std::pair{seen.b, expected(texel.b, tint.b, wallColour.b)}}) {
+                    const int off = static_cast<int>(std::lround(std::abs(got - wanted)));
+                    if (off <= worst) continue;
+                    worst = off;
+                    where =
+                        std::to_string(off) + " levels off at " + std::to_string(x) + "," + std::to_string(y);
+                }
+            }
+        }
+        constexpr int tolerated = 3;  // SDL and the canvas each round the products their own way.
+        return worst <= tolerated ? "" : where;
+    }
+
+    Film film{platform};
+};
+
+/// A fade drawn at full strength, or one that stops, shows in the first frame that differs.
+TEST_P(FadeOfALargePicture, ShowsItsFadeFrameByFrame) {
+    const LargeFade& fade = GetParam();
+    root.addImage({"wall.png", {512, 384}}).setPosition({256, 192});
+    const Node picture = root.addImage({"poster.png", {300, 200}})
+                             .setPosition(fade.position)
+                             .setScale(fade.scale)
+                             .setTint(fade.tint);
+    scope.tween(picture, {.alpha = 0, .time = 500ms, .ease = Ease::Linear});
+    const Rect shown = Rect::around(fade.position, {300 * fade.scale.x, 200 * fade.scale.y});
+    const int frames = 500ms / tickLength + 1;  // The last shows the wall alone.
+    for (int frame = 0; frame < frames; ++frame) {
+        host.wait(tickLength);
+        film.draw({&platform.stage}, false);
+        const double alpha = std::lround(picture.alpha() * 255) / 255.0;
+        ASSERT_EQ(worstPixel(shown, fade.tint, alpha), "") << "frame " << frame << ", at alpha " << alpha;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fades, FadeOfALargePicture,
+                         testing::Values(LargeFade{"AtItsOwnSize", {256, 192}, {1, 1}, {}},
+                                         LargeFade{"Tinted", {256, 192}, {1, 1}, {255, 140, 40}},
+                                         LargeFade{"CutByTheEdge", {440, 120}, {1, 1}, {120, 255, 200}},
+                                         // Not at its own size: SDL's to blend.
+                                         LargeFade{"StretchedInHeight", {256, 192}, {1, 1.25}, {}}),
+                         [](const auto& info) { return std::string{info.param.name}; });
 
 /// SDL's windows, in memory, for as long as it lives.
 struct UnseenVideo {
