@@ -172,8 +172,9 @@ bool Canvas::isFaint(const Stroke& stroke) {
     return asItIs && modulated && stroke.blended && stroke.area.width() * stroke.area.height() >= fromPixels;
 }
 
-/// SDL stretches all of a sprite before it clips it. So one that reaches far beyond the target, like a strip
-/// along the bottom edge, is cut down to the texels in sight, and a few beyond, which the filter mixes in.
+/// At the target's edges SDL stretches all of a sprite before it clips it. So one that reaches far beyond the
+/// target, like a strip along the bottom edge, is cut down to the texels in sight, and a few beyond, which
+/// the filter mixes in.
 void Canvas::cropToTarget(Stroke& stroke) const {
     constexpr double filterReach = 2;  // Texels.
     const Size pixels = size().asSize();

@@ -20,7 +20,7 @@ struct DrawnObject {
 /// same.
 std::vector<Rect> changedAreas(const std::vector<DrawnObject>& before, const std::vector<DrawnObject>& now);
 
-/// A few rectangles that cover `areas`, fewer than `most`. Those that lie close together are joined, since
+/// A few rectangles that cover `areas`, `most` at the most. Those that lie close together are joined, since
 /// each costs a pass over every object that touches it.
 std::vector<Rect> mergedAreas(const std::vector<Rect>& areas, int most);
 
