@@ -79,29 +79,32 @@ std::size_t quadAt(std::string_view bytes, std::size_t offset) {
            static_cast<std::size_t>(wordAt(bytes, offset + 2));
 }
 
-/// The file's chunks but its metadata; nothing when it has none, which is what costs no copy. A chunk that
-/// runs past the end is kept, and with it what follows, for the decoder to refuse.
-std::optional<std::string> withoutMetadata(std::string_view bytes) {
-    std::optional<std::string> kept;
-    std::size_t at = pngSignatureBytes;
-    while (at + pngChunkFrameBytes <= bytes.size()) {
-        const std::size_t length = quadAt(bytes, at);
-        if (length > bytes.size() - at - pngChunkFrameBytes) break;
-        const std::string_view chunk = bytes.substr(at, pngChunkFrameBytes + length);
-        const bool isMetadata =
-            std::ranges::find(pngMetadataChunks, chunk.substr(4, 4)) != pngMetadataChunks.end();
-        if (isMetadata && !kept) kept.emplace(bytes.substr(0, at));
-        if (!isMetadata && kept) *kept += chunk;
+/// The file's chunks up to its end mark, but its metadata: the file itself when it has none, else a copy in
+/// `kept`. Empty when a chunk runs past the end of the file, as a cut one does, or one that claims gigabytes:
+/// the decoder would make room for all that it claims before it found the bytes missing.
+std::string_view pixelChunksOf(std::string_view file, std::string& kept) {
+    constexpr std::string_view endMark = "IEND";
+    bool copying = false;
+    for (std::size_t at = pngSignatureBytes; at + pngChunkFrameBytes <= file.size();) {
+        const std::size_t length = quadAt(file, at);
+        if (length > file.size() - at - pngChunkFrameBytes) return {};
+        const std::string_view chunk = file.substr(at, pngChunkFrameBytes + length);
+        const std::string_view type = chunk.substr(4, 4);
+        const bool isMetadata = std::ranges::find(pngMetadataChunks, type) != pngMetadataChunks.end();
+        if (isMetadata && !copying) kept.assign(file.substr(0, at));
+        copying = copying || isMetadata;
+        if (!isMetadata && copying) kept += chunk;
         at += chunk.size();
+        if (type == endMark) return copying ? std::string_view{kept} : file.substr(0, at);
     }
-    if (kept) *kept += bytes.substr(at);
-    return kept;
+    return {};
 }
 
 /// Not through SDL, which would hold all pixels a second time.
 Bitmap decodePng(std::string_view file) {
-    const auto pixelChunks = withoutMetadata(file);
-    const std::string_view bytes = pixelChunks ? *pixelChunks : file;
+    std::string kept;
+    const std::string_view bytes = pixelChunksOf(file, kept);
+    if (bytes.empty()) return {};
     png_image png{.version = PNG_IMAGE_VERSION};
     if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return {};
     png.format = PNG_FORMAT_BGRA;

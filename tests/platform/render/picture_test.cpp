@@ -165,18 +165,18 @@ long peakKiB() {
     return usage.ru_maxrss;
 }
 
-/// How much a process of its own grew at most as it decoded `file`, in MiB; -1 when it could not decode it.
+/// How much a process of its own grew at most as it decoded `file`, in MiB, up to 255.
 int growthMiBDecoding(const std::string& file) {
-    constexpr long failed = 255;
+    constexpr long most = 255;
     const pid_t child = fork();
     if (child == 0) {
         const long before = peakKiB();
-        const bool decoded = !decodePicture(file, outsidePictureTimeLimit).empty();
-        _exit(static_cast<int>(decoded ? std::min((peakKiB() - before) >> 10, failed - 1) : failed));
+        decodePicture(file, outsidePictureTimeLimit);
+        _exit(static_cast<int>(std::min((peakKiB() - before) >> 10, most)));
     }
     int status = 0;
     waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) != failed ? WEXITSTATUS(status) : -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : static_cast<int>(most);
 }
 
 TEST(PictureFromOutside, TakesMemoryForItsPixelsAloneWhateverElseItHolds) {
@@ -196,9 +196,7 @@ TEST(PictureFromOutside, TakesMemoryForItsPixelsAloneWhateverElseItHolds) {
     for (const auto& [what, chunks] : cases) {
         SCOPED_TRACE(what);
         const std::string file = pngWith(redPixel, chunks);
-        const int growthMiB = growthMiBDecoding(file);
-        EXPECT_GE(growthMiB, 0) << "it could not be decoded";
-        EXPECT_LE(growthMiB, mostGrowthMiB);
+        EXPECT_LE(growthMiBDecoding(file), mostGrowthMiB);
         const Bitmap picture = decodePicture(file, outsidePictureTimeLimit);
         ASSERT_EQ(picture.size().asSize(), (Size{16, 16}));
         EXPECT_THAT(picture.at(8, 8), IsRgb(255, 0, 0));
@@ -207,6 +205,16 @@ TEST(PictureFromOutside, TakesMemoryForItsPixelsAloneWhateverElseItHolds) {
 
 /// A header alone tells the size, and a file that claims too many pixels is refused before anything is
 /// decoded.
+TEST(PictureFromOutside, WhoseTextClaimsMoreThanTheFileHoldsIsRefusedAtOnce) {
+    constexpr int mostGrowthMiB = 4;
+    const std::string honest = pngWith(redPixel);
+    const std::size_t afterHeader = 33;                           // The signature, and the header's chunk.
+    const std::string claimsOverAGigabyte = "\x47\x86\x8c\x00"s;  // 1,200,000,000 bytes.
+    const std::string cut = honest.substr(0, afterHeader) + claimsOverAGigabyte + "tEXtComment";
+    EXPECT_TRUE(decodePicture(cut, outsidePictureTimeLimit).empty());
+    EXPECT_LE(growthMiBDecoding(cut), mostGrowthMiB);
+}
+
 TEST(PictureFromOutside, MayHaveAnySizeUpToTheLargestThatTheGameShows) {
     const auto pngHeader = [](int width, int height) {
         const auto quad = [](int number) {
