@@ -53,8 +53,9 @@ private:
     int id_;
 };
 
+/// Writes a file that must not be there yet: whatever lies at its name is neither written into nor waited on.
 bool writeDurably(DiskCalls& disk, const fs::path& path, std::string_view content) {
-    const Descriptor file{disk, path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW};
+    const Descriptor file{disk, path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW};
     return file.write(content) && file.sync();
 }
 
@@ -90,6 +91,26 @@ enum class Renamed { Yes, Taken, Failed };
 Renamed renameToFreeName(const fs::path& from, const fs::path& to) {
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return Renamed::Yes;
     return errno == EEXIST ? Renamed::Taken : Renamed::Failed;
+}
+
+/// Moves a file or folder to the first of `PATH.damaged-1`, `PATH.damaged-2`, ... that is free.
+bool moveToFreeName(const fs::path& path) {
+    for (int number = 1; number <= maxCopiesAside; ++number) {
+        const Renamed renamed =
+            renameToFreeName(path, path.string() + std::string{asideMark} + std::to_string(number));
+        if (renamed != Renamed::Taken) return renamed == Renamed::Yes;
+    }
+    return false;
+}
+
+/// Leaves nothing at the draft's name. What lies there may be a crash's draft, or anything that another
+/// program put there: a link to a file elsewhere, a second name of one, a pipe that would block whoever
+/// opens it. Its name goes, and what it named stays. A folder may hold somebody's files, so unless it is
+/// empty it is moved aside whole.
+bool freeDraftName(const fs::path& draft) {
+    if (unlink(draft.c_str()) == 0 || errno == ENOENT) return true;
+    if (errno != EISDIR) return false;
+    return rmdir(draft.c_str()) == 0 || moveToFreeName(draft);
 }
 
 /// The folder that an environment variable names. XDG asks that a relative one be ignored.
@@ -171,6 +192,7 @@ bool Files::write(std::string_view name, std::string_view content) const {
     // The draft's content is on the disk before its name replaces the document's, so no cut can leave the
     // name on a file whose content was lost.
     const fs::path draft = documents_ / draftName;
+    if (!freeDraftName(draft)) return false;
     if (!writeDurably(*disk_, draft, content) || !renameFile(*disk_, draft, *document)) {
         std::error_code ignored;
         fs::remove(draft, ignored);
@@ -187,13 +209,7 @@ bool Files::remove(std::string_view name) const {
 
 bool Files::moveAside(std::string_view name) const {
     const auto document = path(Folder::Documents, name);
-    if (!document) return false;
-    for (int number = 1; number <= maxCopiesAside; ++number) {
-        const fs::path aside = document->string() + std::string{asideMark} + std::to_string(number);
-        const Renamed renamed = renameToFreeName(*document, aside);
-        if (renamed != Renamed::Taken) return renamed == Renamed::Yes;
-    }
-    return false;
+    return document && moveToFreeName(*document);
 }
 
 bool Files::isNameAside(std::string_view name) {

@@ -2,12 +2,17 @@
 
 #include <csignal>
 #include <functional>
+#include <vector>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/time.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -138,6 +143,64 @@ TEST_F(FilesTest, WhatCrashesLeaveBehindIsOneFileThatPassesForNoDocument) {
     EXPECT_TRUE(files.write("save", oldSave));
     EXPECT_TRUE(root.read("documents/save") == oldSave);
     EXPECT_THAT(root.list(), ElementsAre("documents/save"));
+}
+
+/// Every save goes through the draft's name, and another program may have put anything there.
+TEST_F(FilesTest, WhateverLiesAtTheDraftsNameIsNeitherWrittenIntoNorWaitedOnNorInTheWay) {
+    namespace fs = std::filesystem;
+    const fs::path draft = root.path() / "documents/.unfinished-write";
+    const fs::path elsewhere = root.path() / "elsewhere";
+    int pipeReader = -1;  // Open, so that a short save written into the pipe would be seen, not block.
+    const auto makeSocket = [&] {
+        sockaddr_un address{.sun_family = AF_UNIX};
+        draft.string().copy(address.sun_path, sizeof address.sun_path - 1);
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        const bool made = bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        close(socket);
+        return made;
+    };
+    const std::vector<std::pair<const char*, std::function<bool()>>> cases = {
+        {"a draft that a crash left",
+         [&] { return root.write("documents/.unfinished-write", "half"), true; }},
+        {"a second name of a file elsewhere", [&] { return link(elsewhere.c_str(), draft.c_str()) == 0; }},
+        {"a link to a file elsewhere", [&] { return symlink(elsewhere.c_str(), draft.c_str()) == 0; }},
+        {"a link that leads nowhere", [&] { return symlink("nowhere", draft.c_str()) == 0; }},
+        {"a pipe",
+         [&] {
+             pipeReader = mkfifo(draft.c_str(), 0600) == 0 ? open(draft.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+             return pipeReader >= 0;
+         }},
+        {"a socket", makeSocket},
+        {"a device", [&] { return mknod(draft.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0; }},
+        {"an empty folder", [&] { return fs::create_directory(draft); }},
+        {"a folder with a file",
+         [&] { return root.write("documents/.unfinished-write/file", "kept"), true; }},
+    };
+    for (const auto& [what, put] : cases) {
+        SCOPED_TRACE(what);
+        root.clear();
+        root.write("elsewhere", "not the game's");
+        ASSERT_TRUE(files.write("save", "old"));
+        if (!put()) {
+            ASSERT_STREQ(what, "a device") << "only making a device may need rights that the test lacks";
+            continue;
+        }
+        EXPECT_TRUE(files.write("save", "new"));
+        EXPECT_EQ(root.read("documents/save"), "new");
+        EXPECT_EQ(root.read("elsewhere"), "not the game's");
+        EXPECT_EQ(fs::hard_link_count(elsewhere), 1) << "the save shares the file elsewhere";
+        EXPECT_FALSE(fs::exists(fs::symlink_status(draft)));
+        if (pipeReader >= 0) {
+            char byte = 0;
+            EXPECT_LE(read(pipeReader, &byte, 1), 0) << "the save was written into the pipe";
+            close(std::exchange(pipeReader, -1));
+        }
+        const std::string aside = "documents/.unfinished-write.damaged-1/file";
+        EXPECT_EQ(root.list().contains(aside), what == std::string_view{"a folder with a file"});
+        if (root.list().contains(aside)) {
+            EXPECT_EQ(root.read(aside), "kept");
+        }
+    }
 }
 
 TEST_F(FilesTest, TwoGamesKilledInTheMiddleOfSavingLeaveTheOldContentOrTheNew) {
