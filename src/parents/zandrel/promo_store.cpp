@@ -21,30 +21,39 @@ PromoStore::PromoStore(const Files& files) : files_(files) {
 }
 
 void PromoStore::keepOnly(const std::vector<PromoFile>& listed) {
+    // A name that holds anything but a file of its own, such as a link or a folder, is none of the kit's
+    // making, whatever the record says: it leaves the record, and stays.
     const auto removed = [&](const std::string& name) {
         if (std::ranges::any_of(listed, [&](const PromoFile& file) { return file.fileName == name; }))
             return false;
-        files_.remove(name);
-        return !files_.exists(Folder::Documents, name);
+        return files_.remove(name) || files_.diskBytes(name) == 0;
     };
     if (std::erase_if(names_, removed) > 0) writeRecord();
 }
 
 std::size_t PromoStore::claim(const std::string& name) {
-    std::uintmax_t taken = 0;
-    for (const std::string& known : names_) taken += files_.size(Folder::Documents, known);
+    const std::size_t bytes = room();
+    if (bytes == 0) return 0;
     if (std::ranges::find(names_, name) == names_.end()) {
+        if (names_.size() >= maxPromoFiles) return 0;
         if (files_.occupied(name)) return 0;  // Whoever put it there, the kit must never remove it.
         names_.push_back(name);
         if (!writeRecord()) return 0;  // The download could never be removed.
     }
-    if (taken >= maxPromoTotalBytes) return 0;
-    return std::min<std::size_t>(maxPromoFileBytes, maxPromoTotalBytes - taken);
+    return bytes;
 }
 
 void PromoStore::release(const std::string& name) {
     if (files_.occupied(name)) return;
     if (std::erase(names_, name) > 0) writeRecord();
+}
+
+std::size_t PromoStore::room() const {
+    std::uintmax_t taken = 0;
+    for (const std::string& known : names_) taken += files_.diskBytes(known);
+    if (taken >= maxPromoTotalBytes) return 0;
+    const std::uintmax_t block = files_.blockBytes();
+    return std::min<std::size_t>(maxPromoFileBytes, (maxPromoTotalBytes - taken) / block * block);
 }
 
 bool PromoStore::writeRecord() const {

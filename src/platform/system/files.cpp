@@ -9,6 +9,8 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace plumora {
@@ -21,6 +23,10 @@ constexpr std::string_view draftName = ".unfinished-write";
 constexpr mode_t documentMode = 0644;
 constexpr int maxCopiesAside = 1000;
 constexpr std::string_view asideMark = ".damaged-";
+/// What `stat` counts its blocks in, whatever the file system's own blocks are.
+constexpr std::uintmax_t statBlockBytes = 512;
+/// The block of the common file systems, for a documents folder that has not been made yet.
+constexpr std::uintmax_t usualBlockBytes = 4096;
 
 /// An open file or folder. When it could not be opened, every operation on it fails.
 class Descriptor {
@@ -113,6 +119,13 @@ bool freeDraftName(const fs::path& draft) {
     return rmdir(draft.c_str()) == 0 || moveToFreeName(draft);
 }
 
+/// What lies at that path itself, a link rather than what it leads to; nothing when nothing does.
+std::optional<struct stat> statusOf(const fs::path& path) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0) return std::nullopt;
+    return status;
+}
+
 /// The folder that an environment variable names. XDG asks that a relative one be ignored.
 std::optional<fs::path> folderFromEnvironment(const char* variable) {
     const char* value = std::getenv(variable);
@@ -201,10 +214,23 @@ bool Files::write(std::string_view name, std::string_view content) const {
     return folder.sync();  // Makes the rename outlast a power cut. The document is whole either way.
 }
 
+std::uintmax_t Files::diskBytes(std::string_view name) const {
+    const auto document = path(Folder::Documents, name);
+    const auto status = document ? statusOf(*document) : std::nullopt;
+    if (!status || !S_ISREG(status->st_mode)) return 0;
+    return std::max(static_cast<std::uintmax_t>(status->st_blocks) * statBlockBytes, blockBytes());
+}
+
+std::uintmax_t Files::blockBytes() const {
+    struct statvfs disk {};
+    if (statvfs(documents_.c_str(), &disk) != 0 || disk.f_frsize == 0) return usualBlockBytes;
+    return disk.f_frsize;
+}
+
 bool Files::remove(std::string_view name) const {
     const auto document = path(Folder::Documents, name);
-    std::error_code ignored;
-    return document && fs::remove(*document, ignored);
+    const auto status = document ? statusOf(*document) : std::nullopt;
+    return status && S_ISREG(status->st_mode) && unlink(document->c_str()) == 0;
 }
 
 bool Files::moveAside(std::string_view name) const {

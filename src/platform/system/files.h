@@ -46,13 +46,19 @@ public:
     bool occupied(std::string_view name) const;
     /// The size of a regular file; 0 when there is none.
     std::uintmax_t size(Folder folder, std::string_view name) const;
+    /// How much of the disk a regular document takes: its blocks, and at least one, as even an empty file
+    /// takes room. 0 when there is none, also for a link to one.
+    std::uintmax_t diskBytes(std::string_view name) const;
+    /// The smallest part of the disk that a document can take, where the documents are kept.
+    std::uintmax_t blockBytes() const;
     /// The whole file; nothing when it cannot be read or is longer than `maxBytes`.
     std::optional<std::string> read(Folder folder, std::string_view name, std::size_t maxBytes) const;
     /// Replaces a document atomically, and says true only once the new content would outlast a power cut.
     /// After a crash, a cut or a failure the document is whole: old, or new when only making it outlast a cut
     /// failed.
     bool write(std::string_view name, std::string_view content) const;
-    /// Removes a document; false when there was none or it stays.
+    /// Removes a regular document. Anything else at that name, such as a link or a folder, stays: the game
+    /// made none of them. False when nothing was removed.
     bool remove(std::string_view name) const;
     /// Renames a document to a name that is not taken, so that nothing overwrites it.
     bool moveAside(std::string_view name) const;
