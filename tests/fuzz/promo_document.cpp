@@ -48,11 +48,18 @@ void checkStore(const Files& files, const ScratchFolder& documents, std::string_
                                std::string{promoCacheName}, std::string{promoCacheName} + ".damaged-2",
                                "other"};
     for (const std::string& name : own) documents.write(name, "kept");
+    // No download is ever a link or a folder, so neither is the kit's to remove.
+    const std::filesystem::path link = documents.path() / "link";
+    const std::filesystem::path folder = documents.path() / "folder";
+    std::filesystem::create_symlink("other", link);
+    std::filesystem::create_directory(folder);
     documents.write(std::string{promoRecordName}, record);
     PromoStore{files}.keepOnly({});
     for (const std::string& name : own) {
         if (documents.read(name) != "kept") fail("the promotions removed a file that they did not write");
     }
+    if (!std::filesystem::is_symlink(link) || !std::filesystem::is_directory(folder))
+        fail("the promotions removed a link or a folder");
 }
 
 }  // namespace
