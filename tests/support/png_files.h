@@ -21,4 +21,18 @@ std::string deflated(std::string_view bytes);
 /// A colour profile of `bytes` that a decoder accepts as far as it reads.
 std::string colourProfile(std::size_t bytes);
 
+/// How a PNG file lays out its pixels.
+struct PngLayout {
+    PixelSize size;
+    int bitDepth;
+    int colourType;  ///< One of libpng's `PNG_COLOR_TYPE_...`; a palette has an entry for every index.
+    bool interlaced;
+};
+
+/// A picture of pixels at random in `layout`, as libpng's own encoder writes it.
+std::string pngOf(const PngLayout& layout, int compressionLevel = 6);
+
+/// The same file, with `extra` after its rows, compressed in the same stream: no encoder writes that.
+std::string withPixelsFollowedBy(const std::string& png, std::string_view extra);
+
 }  // namespace plumora

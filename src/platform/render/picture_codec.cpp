@@ -5,16 +5,20 @@
 #include <chrono>
 #include <csetjmp>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <jpeglib.h>
 #include <png.h>
+#include <zlib.h>
 
 namespace plumora {
 namespace {
 
 using namespace std::string_view_literals;
+using Clock = std::chrono::steady_clock;
 
 // Room for the largest picture at the highest resolution. A small download may claim any size at all.
 constexpr int maxSidePixels = 4094;
@@ -30,6 +34,16 @@ constexpr std::size_t pngChunkFrameBytes = 12;  ///< Its length, its type and it
 /// it to the end: a few kilobytes of them can take gigabytes and seconds. Other chunks that it has no use for
 /// it skips unread.
 constexpr auto pngMetadataChunks = std::to_array<std::string_view>({"tEXt", "zTXt", "iTXt", "iCCP"});
+/// Where each of the seven passes of an interlaced PNG begins, and the steps between its pixels.
+struct PngPass {
+    int firstColumn;
+    int firstRow;
+    int columnStep;
+    int rowStep;
+};
+constexpr auto interlacedPasses = std::to_array<PngPass>(
+    {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4}, {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}});
+constexpr std::array<PngPass, 1> wholePass{{{0, 0, 1, 1}}};
 constexpr auto jpegStart = "\xff\xd8"sv;
 constexpr auto jpegScanStart = "\xff\xda"sv;
 
@@ -73,6 +87,21 @@ bool isReasonable(PixelSize size) {
     return fits(size.width) && fits(size.height) && size.width * size.height <= maxPixels;
 }
 
+/// What ends the decoding of a picture from outside early: its time is up, or the game is closing.
+struct Cutoff {
+    Clock::time_point deadline = Clock::time_point::max();
+    std::stop_token stop;
+
+    bool reached() const { return stop.stop_requested() || Clock::now() > deadline; }
+};
+
+Cutoff cutoffAfter(Duration timeLimit, std::stop_token stop) {
+    const auto deadline = timeLimit == Duration::max()
+                              ? Clock::time_point::max()
+                              : Clock::now() + std::chrono::duration_cast<Clock::duration>(timeLimit);
+    return {deadline, std::move(stop)};
+}
+
 /// The big-endian 32-bit number at `offset`, which must be inside.
 std::size_t quadAt(std::string_view bytes, std::size_t offset) {
     return static_cast<std::size_t>(wordAt(bytes, offset)) << 16 |
@@ -100,6 +129,127 @@ std::string_view pixelChunksOf(std::string_view file, std::string& kept) {
     return {};
 }
 
+/// How many of a side's pixels a pass takes.
+std::size_t pixelsInPass(int side, int first, int step) {
+    return side > first ? static_cast<std::size_t>((side - first + step - 1) / step) : 0;
+}
+
+/// What the pixels of a PNG inflate to: each row of each pass that holds any pixels begins with a byte that
+/// names its filter, and packs its samples into whole bytes. Nothing for a header that the decoder refuses.
+std::optional<std::size_t> pngRowBytes(std::string_view file) {
+    constexpr std::size_t bitDepthAt = 24;
+    constexpr std::size_t colourTypeAt = 25;
+    constexpr std::size_t interlaceAt = 28;
+    // By colour type: grey, none, RGB, a palette's index, grey and alpha, none, RGBA.
+    constexpr std::array<std::size_t, 7> samplesPerPixel{1, 0, 3, 1, 2, 0, 4};
+    const auto size = pngSize(file);
+    if (!size || file.size() <= interlaceAt) return std::nullopt;
+    const auto byteAt = [&](std::size_t at) { return static_cast<unsigned char>(file[at]); };
+    const std::size_t colourType = byteAt(colourTypeAt);
+    const std::size_t samples = colourType < samplesPerPixel.size() ? samplesPerPixel.at(colourType) : 0;
+    if (samples == 0 || byteAt(interlaceAt) > 1) return std::nullopt;
+    const std::size_t bitsPerPixel = samples * byteAt(bitDepthAt);
+    const auto passes = byteAt(interlaceAt) == 1 ? std::span<const PngPass>{interlacedPasses}
+                                                 : std::span<const PngPass>{wholePass};
+    std::size_t bytes = 0;
+    for (const PngPass& pass : passes) {
+        const std::size_t columns = pixelsInPass(size->width, pass.firstColumn, pass.columnStep);
+        const std::size_t rows = pixelsInPass(size->height, pass.firstRow, pass.rowStep);
+        if (columns > 0) bytes += rows * (1 + (columns * bitsPerPixel + 7) / 8);
+    }
+    return bytes;
+}
+
+/// The data of the file's first run of pixel chunks, the only ones that the decoder reads. `file` has been
+/// through `pixelChunksOf`, so that each chunk lies whole inside it.
+std::vector<std::string_view> compressedPixelsOf(std::string_view file) {
+    constexpr std::string_view pixels = "IDAT";
+    std::vector<std::string_view> pieces;
+    for (std::size_t at = pngSignatureBytes; at + pngChunkFrameBytes <= file.size();) {
+        const std::size_t length = quadAt(file, at);
+        if (file.substr(at + 4, 4) == pixels) {
+            pieces.push_back(file.substr(at + 8, length));
+        } else if (!pieces.empty()) {
+            break;
+        }
+        at += pngChunkFrameBytes + length;
+    }
+    return pieces;
+}
+
+enum class Inflation { WithinTheRows, PastTheRows, GivenUp };
+
+/// Inflates a PNG's compressed pixels into a scratch buffer, a block at a time, counting what comes out, and
+/// stops one byte past the rows. The decoder's own pass, once it has read the last row, inflates all that
+/// follows before it reports "too much image data": a few megabytes can hold gigabytes of it.
+class PixelInflater {
+public:
+    PixelInflater(std::size_t rowBytes, const Cutoff& cutoff) : rowBytes_(rowBytes), cutoff_(cutoff) {
+        // The largest window accepts every stream that the decoder accepts, so this inflates at least as far.
+        ready_ = inflateInit(&stream_) == Z_OK;
+    }
+    ~PixelInflater() { inflateEnd(&stream_); }
+    PixelInflater(const PixelInflater&) = delete;
+    PixelInflater& operator=(const PixelInflater&) = delete;
+
+    /// Nothing while the stream may go on within the rows.
+    std::optional<Inflation> feed(std::string_view piece) {
+        if (!ready_) return Inflation::GivenUp;
+        for (std::size_t at = 0; at < piece.size();) {
+            const std::size_t block = std::min(piece.size() - at, blockBytes);
+            // Which zlib only reads.
+            stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(piece.data() + at));
+            stream_.avail_in = static_cast<uInt>(block);
+            const auto outcome = inflateBlock();
+            at += block - stream_.avail_in;
+            if (outcome) return outcome;
+        }
+        return std::nullopt;
+    }
+
+private:
+    /// Small enough that the cutoff is looked at every millisecond or so, even where a block inflates to
+    /// nothing.
+    static constexpr std::size_t blockBytes = std::size_t{64} << 10;
+
+    std::optional<Inflation> inflateBlock() {
+        const std::size_t room = std::min(scratch_.size(), rowBytes_ + 1 - inflatedBytes_);
+        stream_.next_out = scratch_.data();
+        stream_.avail_out = static_cast<uInt>(room);
+        const int result = inflate(&stream_, Z_NO_FLUSH);
+        inflatedBytes_ += room - stream_.avail_out;
+        if (inflatedBytes_ > rowBytes_) return Inflation::PastTheRows;
+        // Its end, or damage, where the decoder stops too.
+        if (result != Z_OK) return Inflation::WithinTheRows;
+        if (cutoff_.reached()) return Inflation::GivenUp;
+        return std::nullopt;
+    }
+
+    z_stream stream_{};
+    bool ready_ = false;
+    std::size_t rowBytes_;
+    std::size_t inflatedBytes_ = 0;
+    const Cutoff& cutoff_;
+    std::vector<Bytef> scratch_ = std::vector<Bytef>(blockBytes);
+};
+
+Inflation inflatePixels(std::string_view file, std::size_t rowBytes, const Cutoff& cutoff) {
+    PixelInflater inflater{rowBytes, cutoff};
+    for (const std::string_view piece : compressedPixelsOf(file)) {
+        if (const auto outcome = inflater.feed(piece)) return *outcome;
+    }
+    return Inflation::WithinTheRows;  // It breaks off, as the decoder finds too.
+}
+
+/// Finishes what `png_image_begin_read_*` began.
+Bitmap finishPng(png_image& png) {
+    png.format = PNG_FORMAT_BGRA;
+    png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    Bitmap bitmap{{static_cast<int>(png.width), static_cast<int>(png.height)}};
+    if (!png_image_finish_read(&png, nullptr, &bitmap.at(0, 0), 0, nullptr)) return {};
+    return bitmap;
+}
+
 /// Not through SDL, which would hold all pixels a second time.
 Bitmap decodePng(std::string_view file) {
     std::string kept;
@@ -107,10 +257,39 @@ Bitmap decodePng(std::string_view file) {
     if (bytes.empty()) return {};
     png_image png{.version = PNG_IMAGE_VERSION};
     if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return {};
-    png.format = PNG_FORMAT_BGRA;
-    png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
-    Bitmap bitmap{{static_cast<int>(png.width), static_cast<int>(png.height)}};
-    if (!png_image_finish_read(&png, nullptr, &bitmap.at(0, 0), 0, nullptr)) return {};
+    return finishPng(png);
+}
+
+/// What the decoder reads a picture from outside through, a few kilobytes at a time, so that the cutoff
+/// reaches its pass too: a read past it fails, and with it the decoding.
+struct CutoffReader {
+    std::string_view rest;
+    const Cutoff& cutoff;
+
+    static ssize_t read(void* cookie, char* buffer, std::size_t size) {
+        auto& reader = *static_cast<CutoffReader*>(cookie);
+        if (reader.cutoff.reached()) return -1;
+        const std::string_view piece = reader.rest.substr(0, size);
+        std::ranges::copy(piece, buffer);
+        reader.rest.remove_prefix(piece.size());
+        return static_cast<ssize_t>(piece.size());
+    }
+};
+
+/// A picture from outside: one whose pixels inflate past its rows is refused before the decoder sees it, so
+/// that both passes over its pixels take time for its rows alone, and the cutoff reaches both.
+Bitmap decodeOutsidePng(std::string_view file, const Cutoff& cutoff) {
+    std::string kept;
+    const std::string_view bytes = pixelChunksOf(file, kept);
+    if (bytes.empty()) return {};
+    const auto rowBytes = pngRowBytes(bytes);
+    if (!rowBytes || inflatePixels(bytes, *rowBytes, cutoff) != Inflation::WithinTheRows) return {};
+    CutoffReader reader{bytes, cutoff};
+    std::FILE* stream = fopencookie(&reader, "r", {.read = CutoffReader::read});
+    if (!stream) return {};
+    png_image png{.version = PNG_IMAGE_VERSION};
+    Bitmap bitmap = png_image_begin_read_from_stdio(&png, stream) ? finishPng(png) : Bitmap{};
+    std::fclose(stream);
     return bitmap;
 }
 
@@ -119,15 +298,13 @@ struct JpegDecoder {
     jpeg_decompress_struct info{};
     jpeg_error_mgr errors{};
     jpeg_progress_mgr progress{};
-    std::chrono::steady_clock::time_point deadline;
-    std::stop_token stop;
+    Cutoff cutoff;
     std::jmp_buf failure{};
 
     static JpegDecoder& of(j_common_ptr info) { return *static_cast<JpegDecoder*>(info->client_data); }
     static void fail(j_common_ptr info) { std::longjmp(of(info).failure, 1); }
     static void checkTime(j_common_ptr info) {
-        const JpegDecoder& decoder = of(info);
-        if (decoder.stop.stop_requested() || std::chrono::steady_clock::now() > decoder.deadline) fail(info);
+        if (of(info).cutoff.reached()) fail(info);
     }
     static void keepQuiet(j_common_ptr /*info*/) {}
 };
@@ -152,14 +329,10 @@ bool decodeJpegInto(JpegDecoder& decoder, std::string_view bytes, Bitmap& bitmap
     return true;
 }
 
-Bitmap decodeJpeg(std::string_view bytes, PixelSize size, Duration timeLimit, const std::stop_token& stop) {
-    using Clock = std::chrono::steady_clock;
+Bitmap decodeJpeg(std::string_view bytes, PixelSize size, const Cutoff& cutoff) {
     JpegDecoder decoder;
-    decoder.deadline = timeLimit == Duration::max()
-                           ? Clock::time_point::max()
-                           : Clock::now() + std::chrono::duration_cast<Clock::duration>(timeLimit);
+    decoder.cutoff = cutoff;
     decoder.info.err = jpeg_std_error(&decoder.errors);
-    decoder.stop = stop;
     decoder.errors.error_exit = JpegDecoder::fail;
     decoder.errors.output_message = JpegDecoder::keepQuiet;
     decoder.progress.progress_monitor = JpegDecoder::checkTime;
@@ -187,10 +360,17 @@ bool hasEndMarker(std::string_view bytes) {
     return bytes.find(bytes.starts_with(pngStart) ? pngEnd : jpegEnd) != std::string_view::npos;
 }
 
-Bitmap decodePicture(std::string_view bytes, Duration jpegTimeLimit, const std::stop_token& jpegStop) {
+Bitmap decodePicture(std::string_view bytes) {
     const auto size = peekPictureSize(bytes);
     if (!size) return {};
-    return bytes.starts_with(pngStart) ? decodePng(bytes) : decodeJpeg(bytes, *size, jpegTimeLimit, jpegStop);
+    return bytes.starts_with(pngStart) ? decodePng(bytes) : decodeJpeg(bytes, *size, Cutoff{});
+}
+
+Bitmap decodePicture(std::string_view bytes, Duration timeLimit, const std::stop_token& stop) {
+    const auto size = peekPictureSize(bytes);
+    if (!size) return {};
+    const Cutoff cutoff = cutoffAfter(timeLimit, stop);
+    return bytes.starts_with(pngStart) ? decodeOutsidePng(bytes, cutoff) : decodeJpeg(bytes, *size, cutoff);
 }
 
 /// Not through SDL, which takes no notice of a full disk.

@@ -22,10 +22,12 @@ inline constexpr Duration outsidePictureTimeLimit = 3s;
 std::optional<PixelSize> peekPictureSize(std::string_view bytes);
 /// Whether a PNG or JPEG file may be whole: it holds the mark of its end. A download that broke off does not.
 bool hasEndMarker(std::string_view bytes);
-/// Empty when the file is damaged, fails `peekPictureSize`, or is a JPEG that takes longer than
-/// `jpegTimeLimit` or is stopped. A PNG takes no more time and memory than its pixels need.
-Bitmap decodePicture(std::string_view bytes, Duration jpegTimeLimit = Duration::max(),
-                     const std::stop_token& jpegStop = {});
+/// One of the game's own pictures. Empty when the file is damaged or fails `peekPictureSize`.
+Bitmap decodePicture(std::string_view bytes);
+/// A picture from outside, which may be built to keep a decoder busy: empty also when it takes longer than
+/// `timeLimit` or is stopped, and for a PNG whose compressed pixels inflate to more than its rows hold. So a
+/// PNG takes no more time and memory than its pixels need.
+Bitmap decodePicture(std::string_view bytes, Duration timeLimit, const std::stop_token& stop = {});
 bool writePng(const Bitmap& bitmap, const std::filesystem::path& file);
 
 }  // namespace plumora

@@ -1,13 +1,20 @@
 #include <algorithm>
-#include <ranges>
+#include <atomic>
+#include <chrono>
+#include <ctime>
+#include <optional>
 #include <stop_token>
+#include <thread>
 
 #include <SDL_image.h>
+#include <png.h>
+#include <pthread.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/render/pixels.h"
+#include "platform/render/renderer.h"
 #include "support/jpeg_files.h"
 #include "support/platform_rig.h"
 #include "support/png_files.h"
@@ -258,12 +265,17 @@ TEST(PictureFromOutside, MayHaveAnySizeUpToTheLargestThatTheGameShows) {
     }
 }
 
+int scansOf(const std::string& jpeg) {
+    int scans = 0;
+    for (auto at = jpeg.find("\xff\xda"); at != std::string::npos; at = jpeg.find("\xff\xda", at + 2))
+        ++scans;
+    return scans;
+}
+
 TEST(PictureFromOutside, MayBeAJpegOfUpToAHundredScans) {
     constexpr int mostScans = 100;
     const std::string honest = progressiveJpeg({64, 64}, bluePixel);
-    const auto scans = static_cast<int>(
-        std::ranges::count(std::views::iota(std::size_t{0}, honest.size() - 1), true,
-                           [&](std::size_t at) { return honest.compare(at, 2, "\xff\xda") == 0; }));
+    const int scans = scansOf(honest);
     ASSERT_LT(scans, mostScans);
     EXPECT_FALSE(
         decodePicture(withLastScanRepeated(honest, mostScans - scans), outsidePictureTimeLimit).empty());
@@ -271,12 +283,142 @@ TEST(PictureFromOutside, MayBeAJpegOfUpToAHundredScans) {
         decodePicture(withLastScanRepeated(honest, mostScans - scans + 1), outsidePictureTimeLimit).empty());
 }
 
-TEST(PictureFromOutside, GivesUpWhenStopped) {
+bool samePixels(const Bitmap& a, const Bitmap& b) {
+    if (a.size().asSize() != b.size().asSize()) return false;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const Pixel p = a.at(x, y);
+            const Pixel q = b.at(x, y);
+            if (p.r != q.r || p.g != q.g || p.b != q.b || p.a != q.a) return false;
+        }
+    }
+    return true;
+}
+
+/// An encoder writes just the rows, and a file whose pixels inflate to a single byte more is refused,
+/// whatever the bit depth, the colour type and the passes of an interlaced picture, some of which may hold no
+/// pixels.
+TEST(PictureFromOutside, APngWhosePixelsInflatePastItsRowsIsRefusedInEveryLayout) {
+    const std::vector<std::pair<const char*, PngLayout>> layouts = {
+        {"RGBA, 8 bits", {{16, 16}, 8, PNG_COLOR_TYPE_RGBA, false}},
+        {"RGBA, 16 bits, interlaced", {{33, 17}, 16, PNG_COLOR_TYPE_RGBA, true}},
+        {"RGB, 8 bits, interlaced", {{9, 9}, 8, PNG_COLOR_TYPE_RGB, true}},
+        {"RGB, 16 bits", {{7, 5}, 16, PNG_COLOR_TYPE_RGB, false}},
+        {"grey, 1 bit, interlaced", {{13, 7}, 1, PNG_COLOR_TYPE_GRAY, true}},
+        {"grey, 2 bits", {{11, 3}, 2, PNG_COLOR_TYPE_GRAY, false}},
+        {"grey, 16 bits, interlaced", {{6, 10}, 16, PNG_COLOR_TYPE_GRAY, true}},
+        {"grey and alpha, 8 bits, interlaced", {{5, 3}, 8, PNG_COLOR_TYPE_GRAY_ALPHA, true}},
+        {"grey and alpha, 16 bits", {{4, 4}, 16, PNG_COLOR_TYPE_GRAY_ALPHA, false}},
+        {"palette, 4 bits, interlaced", {{3, 2}, 4, PNG_COLOR_TYPE_PALETTE, true}},
+        {"palette, 8 bits", {{21, 4}, 8, PNG_COLOR_TYPE_PALETTE, false}},
+        {"one pixel, interlaced, in the first of seven passes", {{1, 1}, 8, PNG_COLOR_TYPE_RGBA, true}},
+        {"one row, interlaced", {{17, 1}, 2, PNG_COLOR_TYPE_PALETTE, true}},
+    };
+    for (const auto& [what, layout] : layouts) {
+        SCOPED_TRACE(what);
+        const std::string honest = pngOf(layout);
+        const Bitmap picture = decodePicture(honest, outsidePictureTimeLimit);
+        ASSERT_EQ(picture.size().asSize(), layout.size.asSize());
+        EXPECT_TRUE(samePixels(picture, decodePicture(honest))) << "as one of the game's own";
+        EXPECT_TRUE(decodePicture(withPixelsFollowedBy(honest, "\0"s), outsidePictureTimeLimit).empty());
+    }
+}
+
+/// A small tile may follow its rows with gigabytes of deflated zeros in the same stream, which the decoder
+/// would inflate after the last row, all of them, only to report that there was too much.
+TEST(PictureFromOutside, APngWhoseRowsAreFollowedByFarMoreIsRefused) {
+    const std::string followed =
+        withPixelsFollowedBy(pngWith(redPixel), std::string(std::size_t{64} << 20, '\0'));
+    EXPECT_TRUE(decodePicture(followed, outsidePictureTimeLimit).empty());
+}
+
+/// The largest that the game shows, at the highest bit depth, interlaced: the PNG that takes longest.
+const std::string& largestPng() {
+    static const std::string file = pngOf({{4094, 1954}, 16, PNG_COLOR_TYPE_RGBA, true}, 1);
+    return file;
+}
+
+/// The largest JPEG that the game shows, of as many scans as it takes.
+const std::string& largestJpeg() {
+    constexpr int mostScans = 100;
+    static const std::string file = [] {
+        const std::string honest = progressiveJpeg({4094, 1954}, bluePixel);
+        return withLastScanRepeated(honest, mostScans - scansOf(honest));
+    }();
+    return file;
+}
+
+std::chrono::nanoseconds cpuTime(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return std::chrono::seconds{time.tv_sec} + std::chrono::nanoseconds{time.tv_nsec};
+}
+
+std::chrono::nanoseconds cpuTimeOf(std::thread& thread) {
+    clockid_t clock{};
+    pthread_getcpuclockid(thread.native_handle(), &clock);
+    return cpuTime(clock);
+}
+
+/// What a decoding gives that is stopped before it begins, or once it has been under way for a while.
+Bitmap decodeStopped(const std::string& file, bool beforeItBegins) {
+    constexpr auto underWay = 20ms;
     std::stop_source stopping;
+    if (beforeItBegins) stopping.request_stop();
+    Bitmap picture;
+    std::atomic<bool> done = false;
+    std::thread decoding{[&] {
+        picture = decodePicture(file, outsidePictureTimeLimit, stopping.get_token());
+        done = true;
+    }};
+    while (!done && cpuTimeOf(decoding) < underWay) continue;
     stopping.request_stop();
-    EXPECT_TRUE(
-        decodePicture(progressiveJpeg({64, 64}, bluePixel), outsidePictureTimeLimit, stopping.get_token())
-            .empty());
+    decoding.join();
+    return picture;
+}
+
+/// A decoding given up gives nothing, whether it was stopped before it began or while it was under way.
+TEST(PictureFromOutside, GivesUpWhenStopped) {
+    for (const auto& [what, file] : {std::pair{"a PNG", largestPng()}, {"a JPEG", largestJpeg()}}) {
+        SCOPED_TRACE(what);
+        ASSERT_FALSE(decodePicture(file, outsidePictureTimeLimit).empty());
+        EXPECT_TRUE(decodeStopped(file, true).empty()) << "stopped before it began";
+        EXPECT_TRUE(decodeStopped(file, false).empty()) << "stopped under way";
+    }
+}
+
+/// The window's renderer decodes a picture from outside away from the game's thread, and the game waits for
+/// that decoding when it ends. As the renderer goes, the decoding stops, long before it would have finished.
+TEST(PictureFromOutside, IsGivenUpUnderWayWhenItsRendererGoes) {
+    for (const auto& [name, file] :
+         {std::pair{"largest.png", largestPng()}, {"largest.jpg", largestJpeg()}}) {
+        SCOPED_TRACE(name);
+        const auto mainThreadStart = cpuTime(CLOCK_THREAD_CPUTIME_ID);
+        decodePicture(file, outsidePictureTimeLimit);
+        const auto decodingTime = cpuTime(CLOCK_THREAD_CPUTIME_ID) - mainThreadStart;
+
+        PlatformRig rig;
+        rig.folder.write("documents/"s + name, file);
+        rig.root.addImage({name, Folder::Documents}, {40, 20}).setPosition({100, 100});
+        Bitmap film{{512, 384}};
+        const SdlHandle<SDL_Surface> surface = film.surface();
+        const SdlHandle<SDL_Renderer> target{SDL_CreateSoftwareRenderer(surface.get())};
+        std::optional<Renderer> renderer{std::in_place, *target,
+                                         dynamic_cast<AssetLibrary&>(rig.platform.assets),
+                                         rig.platform.screen, surface.get()};
+        // The decoding is under way once threads other than this one have spent a quarter of its time.
+        const auto othersTime = [] {
+            return cpuTime(CLOCK_PROCESS_CPUTIME_ID) - cpuTime(CLOCK_THREAD_CPUTIME_ID);
+        };
+        const auto othersBefore = othersTime();
+        do renderer->draw({&rig.platform.stage}, Pace::Live);
+        while (!renderer->complete() && othersTime() - othersBefore < decodingTime / 4);
+        ASSERT_FALSE(renderer->complete()) << "decoded before it could be stopped";
+
+        const auto ending = std::chrono::steady_clock::now();
+        renderer.reset();
+        EXPECT_LT(std::chrono::steady_clock::now() - ending, decodingTime / 4);
+    }
 }
 
 TEST(Picture, TheSuffixFollowsTheScaleAndFallsBackOnAnyOther) {
